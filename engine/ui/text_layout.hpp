@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+struct Glyph;
+
+/// All that decides where the glyphs of a text go.
+struct TextFormat {
+    Vec2 box;
+    float fontSize = 24;
+    /// Below `fontSize` if the text may shrink to fit the box.
+    float minFontSize = 24;
+    float lineSpacing = 1;
+    Vec2 alignment;
+    bool wrap = false;
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+struct PlacedGlyph {
+    const Glyph* glyph = nullptr;
+    /// On the baseline, from the bottom left of the box.
+    Vec2 origin;
+    /// Set inside a colour tag.
+    std::optional<Color> color;
+};
+
+/// A text with markup, set in the interface font. Blanks have no glyph here.
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;
+    /// After shrinking.
+    float fontSize = 0;
+    Vec2 size;
+    int lineCount = 0;
+    bool overflows = false;
+
+    /// Replaces the layout, reusing its memory.
+    void Set(std::string_view markup, const TextFormat& format);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/color.hpp"
+
+#include <optional>
+
+/// Colours of the four corners of every letter. They multiply the text's own colour.
+struct TextGradient {
+    Color topLeft;
+    Color topRight;
+    Color bottomLeft;
+    Color bottomRight;
+
+    static constexpr TextGradient Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
+
+    bool operator==(const TextGradient&) const = default;
+};
+
+/// How letters are painted. Lengths are fractions of the font size.
+struct TextLook {
+    bool bold = false;
+    /// Up to 0.18; 0.11 is chunky.
+    float outlineWidth = 0;
+    Color outlineColor = Color::Hex(0x1D1A38);
+    /// How much further the outline reaches below the letters, like a shadow.
+    float outlineDrop = 0;
+    std::optional<TextGradient> gradient;
+};
