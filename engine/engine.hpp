@@ -44,5 +44,6 @@ private:
 
     Host& host;
     HostEvents events;
+    bool startFailed = false;
     bool quitRequested = false;
 };

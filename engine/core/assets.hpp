@@ -10,7 +10,7 @@
 /// run by `static T Read(const Data&)`. Assets never change or move, so plain pointers to them are good for the run.
 namespace Assets {
 
-/// Holds content/ and fonts/.
+/// Holds content/ and fonts/. It is the executable's folder unless set for this run.
 const std::filesystem::path& DataFolder();
 void SetDataFolder(std::filesystem::path folder);
 std::filesystem::path ContentFolder();

@@ -4,6 +4,7 @@
 #include "engine/core/routine.hpp"
 
 #include <memory>
+#include <typeinfo>
 
 class Collider;
 class Component;

@@ -31,6 +31,8 @@ public:
 protected:
     struct Listener {
         virtual ~Listener() = default;
+        bool IsLive() const { return HandleTable::Resolve(owner) != nullptr; }
+
         Handle owner;
     };
 

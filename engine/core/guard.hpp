@@ -19,3 +19,6 @@ void Guarded(Callback&& callback, const Object* source = nullptr)
         ReportCaughtException(source);
     }
 }
+
+/// The engine's side: marks the span in which a ContentError passes the guards.
+void SetStartingUp(bool value);

@@ -18,3 +18,6 @@ T& PerRun()
     }
     return *instance;
 }
+
+/// The engine's side: destroys every PerRun object.
+void EndRun();

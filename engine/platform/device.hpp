@@ -15,6 +15,7 @@ struct DeviceFacts {
     bool hasSound = false;
     /// Two-letter code of the system's language.
     std::string language = "en";
+    char decimalSeparator = '.';
     /// "Linux", "Android", "Windows", "Mac OS X" or "iOS".
     std::string platform = "Linux";
     std::string model = "PC";

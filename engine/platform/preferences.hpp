@@ -24,3 +24,11 @@ void Delete(std::string_view key);
 void Flush();
 
 } // namespace Preferences
+
+/// The engine's side of the preferences. Nothing is written while a span is open, nor ever if it is not closed.
+namespace PreferenceSpan {
+
+void Open();
+void Close();
+
+} // namespace PreferenceSpan

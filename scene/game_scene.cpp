@@ -1,0 +1,3 @@
+#include "scene/game_scene.hpp"
+
+void BuildGameScene() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Builds the whole world and its interface.
+void BuildGameScene();
