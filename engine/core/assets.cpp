@@ -13,15 +13,27 @@ struct Location {
     fs::path folder = System::ExecutableFolder();
 };
 
-std::string RelativeFile(std::string_view name) { return fmt::format("content/{}.json", name); }
+std::string RelativeFile(std::string_view name)
+{
+    return fmt::format("content/{}.json", name);
+}
 
 } // namespace
 
-const fs::path& Assets::DataFolder() { return PerRun<Location>().folder; }
+const fs::path& Assets::DataFolder()
+{
+    return PerRun<Location>().folder;
+}
 
-void Assets::SetDataFolder(fs::path folder) { PerRun<Location>().folder = std::move(folder); }
+void Assets::SetDataFolder(fs::path folder)
+{
+    PerRun<Location>().folder = std::move(folder);
+}
 
-fs::path Assets::ContentFolder() { return DataFolder() / "content"; }
+fs::path Assets::ContentFolder()
+{
+    return DataFolder() / "content";
+}
 
 bool Assets::Exists(std::string_view name)
 {
@@ -50,4 +62,7 @@ std::vector<std::string> Assets::NamesIn(std::string_view folder)
     return names;
 }
 
-void Assets::ThrowMissing(std::string_view name) { throw ContentError(RelativeFile(name) + ": the file is missing or cannot be read"); }
+void Assets::ThrowMissing(std::string_view name)
+{
+    throw ContentError(RelativeFile(name) + ": the file is missing or cannot be read");
+}

@@ -17,7 +17,10 @@ void Component::SetEnabled(bool value)
         Scheduler::Get().Settle(*this);
 }
 
-void Component::DestroyComponent() { Scheduler::Get().Doom(*this); }
+void Component::DestroyComponent()
+{
+    Scheduler::Get().Doom(*this);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {
@@ -35,21 +38,45 @@ void Component::StopAllRoutines()
         RoutineRunner::Get().StopAllOf(*this);
 }
 
-void Component::WatchMoves() { Owner().movesWatched = true; }
+void Component::WatchMoves()
+{
+    Owner().movesWatched = true;
+}
 
-void Component::Tick() { Scheduler::Get().Excuse(*this, TickPass); }
+void Component::Tick()
+{
+    Scheduler::Get().Excuse(*this, TickPass);
+}
 
-void Component::LateTick() { Scheduler::Get().Excuse(*this, LateTickPass); }
+void Component::LateTick()
+{
+    Scheduler::Get().Excuse(*this, LateTickPass);
+}
 
-void Component::DrawImmediate() { Scheduler::Get().Excuse(*this, ImmediatePass); }
+void Component::DrawImmediate()
+{
+    Scheduler::Get().Excuse(*this, ImmediatePass);
+}
 
-void Component::DrawGizmos() { Scheduler::Get().Excuse(*this, GizmoPass); }
+void Component::DrawGizmos()
+{
+    Scheduler::Get().Excuse(*this, GizmoPass);
+}
 
-void TriggerContact::Enter(Object& receiver, Collider& other) { Send(receiver, &Component::OnTriggerEnter, other); }
+void TriggerContact::Enter(Object& receiver, Collider& other)
+{
+    Send(receiver, &Component::OnTriggerEnter, other);
+}
 
-void TriggerContact::Stay(Object& receiver, Collider& other) { Send(receiver, &Component::OnTriggerStay, other); }
+void TriggerContact::Stay(Object& receiver, Collider& other)
+{
+    Send(receiver, &Component::OnTriggerStay, other);
+}
 
-void TriggerContact::Exit(Object& receiver, Collider& other) { Send(receiver, &Component::OnTriggerExit, other); }
+void TriggerContact::Exit(Object& receiver, Collider& other)
+{
+    Send(receiver, &Component::OnTriggerExit, other);
+}
 
 void TriggerContact::Send(Object& receiver, void (Component::*callback)(Collider&), Collider& other)
 {

@@ -32,7 +32,7 @@ void ComponentRegistry::ForEachClass(Query& query, Visit visit)
         if (!first)
             continue;
         if (!query.answers[id].has_value())
-            query.answers[id] = query.matches(*first);
+            query.answers[id] = query.matches(first);
         if (*query.answers[id])
             visit(first);
     }

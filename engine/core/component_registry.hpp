@@ -10,16 +10,14 @@ class ComponentRegistry {
 public:
     /// Which classes answer to one C++ type. It asks once per class and remembers.
     struct Query {
-        bool (*matches)(const Component&);
+        bool (*matches)(const Component*);
         std::vector<std::optional<bool>> answers;
     };
 
     template <typename T>
     static Query& QueryFor()
     {
-        static Query query{
-            [](const Component& component) { return dynamic_cast<const T*>(std::addressof(component)) != nullptr; },
-            {}};
+        static Query query{[](const Component* component) { return dynamic_cast<const T*>(component) != nullptr; }, {}};
         return query;
     }
 

@@ -28,7 +28,8 @@ std::optional<std::string> PathTo(const Json& wanted, const Json& from)
 
 } // namespace
 
-Data::Data(std::shared_ptr<const Document> document, const Json& value) : document(std::move(document)), value(&value) {}
+Data::Data(std::shared_ptr<const Document> document, const Json& value) : document(std::move(document)), value(&value)
+{}
 
 Data Data::Parse(std::string_view text, std::string origin)
 {
@@ -43,15 +44,30 @@ Data Data::Parse(std::string_view text, std::string origin)
     return {document, document->root};
 }
 
-bool Data::IsNull() const { return value->is_null(); }
+bool Data::IsNull() const
+{
+    return value->is_null();
+}
 
-bool Data::IsNumber() const { return value->is_number(); }
+bool Data::IsNumber() const
+{
+    return value->is_number();
+}
 
-bool Data::IsString() const { return value->is_string(); }
+bool Data::IsString() const
+{
+    return value->is_string();
+}
 
-bool Data::IsList() const { return value->is_array(); }
+bool Data::IsList() const
+{
+    return value->is_array();
+}
 
-bool Data::IsRecord() const { return value->is_object(); }
+bool Data::IsRecord() const
+{
+    return value->is_object();
+}
 
 bool Data::Has(std::string_view key) const
 {
@@ -112,7 +128,10 @@ void Data::Convert(int& result) const
         Fail("must be a whole number of at most 32 bits");
 }
 
-void Data::Convert(float& result) const { result = static_cast<float>(As<double>()); }
+void Data::Convert(float& result) const
+{
+    result = static_cast<float>(As<double>());
+}
 
 void Data::Convert(double& result) const
 {
@@ -157,7 +176,8 @@ void Data::Convert(Color& result) const
 
 void Data::ReadNumbers(std::span<float> numbers) const
 {
-    if (!IsList() || value->size() != numbers.size() || !std::all_of(value->begin(), value->end(), std::mem_fn(&Json::is_number)))
+    if (!IsList() || value->size() != numbers.size() ||
+        !std::all_of(value->begin(), value->end(), std::mem_fn(&Json::is_number)))
         Fail(fmt::format("must be a list of {} numbers", numbers.size()));
     for (std::size_t i = 0; i < numbers.size(); ++i)
         numbers[i] = (*value)[i].get<float>();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-EventBase::~EventBase() { UnsubscribeAll(); }
+EventBase::~EventBase()
+{
+    UnsubscribeAll();
+}
 
 void EventBase::Unsubscribe(const Tracked& owner)
 {
@@ -24,7 +27,8 @@ void EventBase::UnsubscribeAll()
 
 bool EventBase::HasListeners() const
 {
-    return listeners && std::ranges::any_of(listeners->entries, [](const auto& listener) { return listener->IsLive(); });
+    return listeners &&
+           std::ranges::any_of(listeners->entries, [](const auto& listener) { return listener->IsLive(); });
 }
 
 void EventBase::Add(const Tracked& owner, std::unique_ptr<Listener> listener)

@@ -6,11 +6,17 @@
 
 namespace {
 
-std::vector<Gizmos::Segment>& Drawn() { return PerRun<std::vector<Gizmos::Segment>>(); }
+std::vector<Gizmos::Segment>& Drawn()
+{
+    return PerRun<std::vector<Gizmos::Segment>>();
+}
 
 } // namespace
 
-void Gizmos::Line(Vec3 from, Vec3 to, Color color) { Drawn().push_back({from, to, color}); }
+void Gizmos::Line(Vec3 from, Vec3 to, Color color)
+{
+    Drawn().push_back({from, to, color});
+}
 
 void Gizmos::WireSphere(Vec3 center, float radius, Color color)
 {
@@ -31,7 +37,9 @@ void Gizmos::WireSphere(Vec3 center, float radius, Color color)
 void Gizmos::WireBox(Vec3 center, Vec3 size, Color color, Quat rotation)
 {
     // A corner's three bits say on which side of each axis it lies; an edge joins corners that differ in one.
-    const auto corner = [&](int bits) { return center + rotation * ((Vec3(bits & 1, bits >> 1 & 1, bits >> 2) - 0.5f) * size); };
+    const auto corner = [&](int bits) {
+        return center + rotation * ((Vec3(bits & 1, bits >> 1 & 1, bits >> 2) - 0.5f) * size);
+    };
     for (int bits = 0; bits < 8; ++bits) {
         for (const int axisBit : {1, 2, 4}) {
             if ((bits & axisBit) == 0)
@@ -40,6 +48,12 @@ void Gizmos::WireBox(Vec3 center, Vec3 size, Color color, Quat rotation)
     }
 }
 
-std::span<const Gizmos::Segment> Gizmos::Segments() { return Drawn(); }
+std::span<const Gizmos::Segment> Gizmos::Segments()
+{
+    return Drawn();
+}
 
-void Gizmos::Clear() { Drawn().clear(); }
+void Gizmos::Clear()
+{
+    Drawn().clear();
+}

@@ -30,6 +30,12 @@ void ReportCaughtException(const Object* source)
     Log::Error("Exception in {}: {}", source ? source->Path() : "a callback", message);
 }
 
-int CaughtExceptionCount() { return PerRun<Guards>().caught; }
+int CaughtExceptionCount()
+{
+    return PerRun<Guards>().caught;
+}
 
-void SetStartingUp(bool value) { PerRun<Guards>().startingUp = value; }
+void SetStartingUp(bool value)
+{
+    PerRun<Guards>().startingUp = value;
+}

@@ -81,7 +81,10 @@ private:
     std::vector<std::uint32_t> originals;
 };
 
-Object& Instantiate(const Object& original, Object* parent) { return TreeCopy::Activate(TreeCopy::Make(original, parent)); }
+Object& Instantiate(const Object& original, Object* parent)
+{
+    return TreeCopy::Activate(TreeCopy::Make(original, parent));
+}
 
 Object& Instantiate(const Object& original, Vec3 position, Quat rotation, Object* parent)
 {

@@ -1,6 +1,9 @@
 #include "engine/core/math.hpp"
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value)
+{
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float SmoothStep(float t)
 {
@@ -8,7 +11,10 @@ float SmoothStep(float t)
     return t * t * (3 - 2 * t);
 }
 
-float Repeat(float value, float length) { return std::clamp(value - std::floor(value / length) * length, 0.0f, length); }
+float Repeat(float value, float length)
+{
+    return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
 
 float DeltaAngle(float from, float to)
 {
@@ -55,12 +61,16 @@ Vec3 Normalized(Vec3 v)
     return length > 1e-5f ? v / length : Vec3{};
 }
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vec3 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 Quat Euler(Vec3 degrees)
 {
     const Vec3 radians = degrees * DegreesToRadians;
-    return glm::angleAxis(radians.y, WorldUp) * glm::angleAxis(radians.x, WorldRight) * glm::angleAxis(radians.z, WorldForward);
+    return glm::angleAxis(radians.y, WorldUp) * glm::angleAxis(radians.x, WorldRight) *
+           glm::angleAxis(radians.z, WorldForward);
 }
 
 Vec3 EulerAngles(Quat rotation)
@@ -99,7 +109,10 @@ Quat LookRotation(Vec3 forward, Vec3 up)
     return glm::normalize(glm::quat_cast(glm::mat3(x, glm::cross(z, x), z)));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t)
+{
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees)
 {
@@ -113,7 +126,10 @@ float AngleBetween(Quat a, Quat b)
     return 2 * std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * RadiansToDegrees;
 }
 
-bool Bounds::Contains(Vec3 point) const { return Intersects({point, point}); }
+bool Bounds::Contains(Vec3 point) const
+{
+    return Intersects({point, point});
+}
 
 bool Bounds::Intersects(const Bounds& other) const
 {
@@ -126,11 +142,15 @@ Bounds Bounds::Transformed(const Mat4& matrix) const
         return *this;
     const Vec3 center = matrix * Vec4(Center(), 1);
     const Vec3 half = Extents();
-    const Vec3 reach = glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
+    const Vec3 reach =
+        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
     return {center - reach, center + reach};
 }
 
-void Bounds::Encapsulate(Vec3 point) { Encapsulate(Bounds{point, point}); }
+void Bounds::Encapsulate(Vec3 point)
+{
+    Encapsulate(Bounds{point, point});
+}
 
 void Bounds::Encapsulate(const Bounds& other)
 {

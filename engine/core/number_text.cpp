@@ -24,8 +24,9 @@ struct Decimal {
     {
         char buffer[128] = {};
         constexpr auto Scientific = std::chars_format::scientific;
-        const auto written = significant > 0 ? std::to_chars(buffer, std::end(buffer), std::abs(value), Scientific, significant - 1)
-                                             : std::to_chars(buffer, std::end(buffer), std::abs(value), Scientific);
+        const auto written = significant > 0
+                                 ? std::to_chars(buffer, std::end(buffer), std::abs(value), Scientific, significant - 1)
+                                 : std::to_chars(buffer, std::end(buffer), std::abs(value), Scientific);
         char* exponent = std::find(buffer, written.ptr, 'e');
         std::remove_copy(buffer, exponent, std::back_inserter(digits), '.');
         std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), written.ptr, point);
@@ -111,7 +112,8 @@ std::string Format(Real value, std::string_view form, char separator)
         minDecimals = static_cast<int>(std::ranges::count(fraction, '0'));
         maxDecimals = static_cast<int>(fraction.size());
     } else {
-        const auto number = form.size() > 1 && form.size() <= 3 ? NumberText::ParseInteger(form.substr(1)) : std::nullopt;
+        const auto number =
+            form.size() > 1 && form.size() <= 3 ? NumberText::ParseInteger(form.substr(1)) : std::nullopt;
         const int count = static_cast<int>(number.value_or(0));
         switch (number ? form.front() : '?') {
         case 'G': return Decimal(value, count).General(count, separator);
@@ -142,18 +144,42 @@ std::optional<Number> Parse(std::string_view text)
 
 } // namespace
 
-std::string NumberText::Invariant(double value, std::string_view form) { return Format(value, form, '.'); }
+std::string NumberText::Invariant(double value, std::string_view form)
+{
+    return Format(value, form, '.');
+}
 
-std::string NumberText::Invariant(float value, std::string_view form) { return Format(value, form, '.'); }
+std::string NumberText::Invariant(float value, std::string_view form)
+{
+    return Format(value, form, '.');
+}
 
-std::string NumberText::Invariant(int value, std::string_view form) { return Format(static_cast<double>(value), form, '.'); }
+std::string NumberText::Invariant(int value, std::string_view form)
+{
+    return Format(static_cast<double>(value), form, '.');
+}
 
-std::string NumberText::Local(double value, std::string_view form) { return Format(value, form, localSeparator); }
+std::string NumberText::Local(double value, std::string_view form)
+{
+    return Format(value, form, localSeparator);
+}
 
-std::string NumberText::Local(float value, std::string_view form) { return Format(value, form, localSeparator); }
+std::string NumberText::Local(float value, std::string_view form)
+{
+    return Format(value, form, localSeparator);
+}
 
-void NumberText::SetLocalSeparator(char separator) { localSeparator = separator; }
+void NumberText::SetLocalSeparator(char separator)
+{
+    localSeparator = separator;
+}
 
-std::optional<double> NumberText::ParseDouble(std::string_view text) { return Parse<double>(text); }
+std::optional<double> NumberText::ParseDouble(std::string_view text)
+{
+    return Parse<double>(text);
+}
 
-std::optional<std::int64_t> NumberText::ParseInteger(std::string_view text) { return Parse<std::int64_t>(text); }
+std::optional<std::int64_t> NumberText::ParseInteger(std::string_view text)
+{
+    return Parse<std::int64_t>(text);
+}

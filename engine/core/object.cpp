@@ -5,10 +5,14 @@
 
 #include <stdexcept>
 
-Object::Object(std::string name) : name(std::move(name)) { ++Scheduler::Get().objectCount; }
+Object::Object(std::string name) : name(std::move(name))
+{
+    ++Scheduler::Get().objectCount;
+}
 
 Object::Object(const Object& original)
-    : Tracked(original), local(original.local), activeSelf(original.activeSelf), layer(original.layer), name(original.name), tag(original.tag)
+    : Tracked(original), local(original.local), activeSelf(original.activeSelf), layer(original.layer),
+      name(original.name), tag(original.tag)
 {
     ++Scheduler::Get().objectCount;
 }
@@ -48,11 +52,20 @@ Object& Object::CreateChild(std::string childName, Vec3 position)
     return child;
 }
 
-void Object::Destroy() { Scheduler::Get().Doom(*this); }
+void Object::Destroy()
+{
+    Scheduler::Get().Doom(*this);
+}
 
-bool Object::IsBeingDestroyed() const { return doomed || (parent && parent->IsBeingDestroyed()); }
+bool Object::IsBeingDestroyed() const
+{
+    return doomed || (parent && parent->IsBeingDestroyed());
+}
 
-std::string Object::Path() const { return parent ? parent->Path() + '/' + name : name; }
+std::string Object::Path() const
+{
+    return parent ? parent->Path() + '/' + name : name;
+}
 
 void Object::SetActive(bool value)
 {
@@ -84,7 +97,10 @@ void Object::PropagateActive(std::vector<Component*>& affected)
         child->PropagateActive(affected);
 }
 
-const Object& Object::Root() const { return parent ? parent->Root() : *this; }
+const Object& Object::Root() const
+{
+    return parent ? parent->Root() : *this;
+}
 
 std::vector<Object*>& Object::Siblings() const
 {
@@ -133,9 +149,15 @@ void Object::SetParent(Object* value, Keep keep)
     RefreshActive();
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const
+{
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
-int Object::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Object::SiblingIndex() const
+{
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void Object::SetSiblingIndex(int index)
 {
@@ -175,7 +197,10 @@ void Object::Attach(std::unique_ptr<Component> component, const ComponentType& t
     components.push_back(std::move(component));
 }
 
-void Object::WakeIfLive(Component& component) { Scheduler::Get().Settle(component); }
+void Object::WakeIfLive(Component& component)
+{
+    Scheduler::Get().Settle(component);
+}
 
 void Object::Notify(void (Component::*callback)())
 {
@@ -208,15 +233,25 @@ Quat Object::Rotation() const
     return worldRotation;
 }
 
-Vec3 Object::WorldScale() const { return parent ? parent->WorldScale() * local.scale : local.scale; }
+Vec3 Object::WorldScale() const
+{
+    return parent ? parent->WorldScale() * local.scale : local.scale;
+}
 
-void Object::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->ToLocal(value) : value); }
+void Object::SetPosition(Vec3 value)
+{
+    SetLocalPosition(parent ? parent->ToLocal(value) : value);
+}
 
-void Object::SetRotation(Quat value) { SetLocalRotation(glm::normalize(parent ? glm::conjugate(parent->Rotation()) * value : value)); }
+void Object::SetRotation(Quat value)
+{
+    SetLocalRotation(glm::normalize(parent ? glm::conjugate(parent->Rotation()) * value : value));
+}
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const
 {
-    Vec3 point = glm::conjugate(local.rotation) * ((parent ? parent->ToLocal(worldPoint) : worldPoint) - local.position);
+    Vec3 point =
+        glm::conjugate(local.rotation) * ((parent ? parent->ToLocal(worldPoint) : worldPoint) - local.position);
     for (int axis = 0; axis < 3; ++axis)
         point[axis] = local.scale[axis] != 0 ? point[axis] / local.scale[axis] : 0;
     return point;
@@ -236,7 +271,8 @@ void Object::MarkMoved()
 void Object::RefreshWorld() const
 {
     const glm::mat3 axes = glm::mat3_cast(local.rotation);
-    worldMatrix = Mat4(Vec4(axes[0] * local.scale.x, 0), Vec4(axes[1] * local.scale.y, 0), Vec4(axes[2] * local.scale.z, 0), Vec4(local.position, 1));
+    worldMatrix = Mat4(Vec4(axes[0] * local.scale.x, 0), Vec4(axes[1] * local.scale.y, 0),
+                       Vec4(axes[2] * local.scale.z, 0), Vec4(local.position, 1));
     worldRotation = local.rotation;
     if (parent) {
         worldMatrix = parent->WorldMatrix() * worldMatrix;

@@ -12,7 +12,10 @@ std::vector<void (*)()>& Destroyers()
 
 } // namespace
 
-void AtEndOfRun(void (*destroy)()) { Destroyers().push_back(destroy); }
+void AtEndOfRun(void (*destroy)())
+{
+    Destroyers().push_back(destroy);
+}
 
 void EndRun()
 {

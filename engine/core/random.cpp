@@ -13,7 +13,10 @@ struct Generator {
     std::mt19937_64 bits{0}; // NOLINT(cert-msc51-cpp): the host seeds it
 };
 
-std::uint64_t Next() { return PerRun<Generator>().bits(); }
+std::uint64_t Next()
+{
+    return PerRun<Generator>().bits();
+}
 
 template <typename Vector>
 Vector InsideUnitBall()
@@ -28,7 +31,10 @@ Vector InsideUnitBall()
 
 } // namespace
 
-void Random::Seed(std::uint64_t seed) { PerRun<Generator>().bits.seed(seed); }
+void Random::Seed(std::uint64_t seed)
+{
+    PerRun<Generator>().bits.seed(seed);
+}
 
 int Random::Range(int min, int max)
 {
@@ -38,7 +44,10 @@ int Random::Range(int min, int max)
     return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
-float Random::Range(float min, float max) { return std::lerp(min, max, Value()); }
+float Random::Range(float min, float max)
+{
+    return std::lerp(min, max, Value());
+}
 
 float Random::Value()
 {
@@ -46,15 +55,22 @@ float Random::Value()
     return static_cast<float>(Next() >> 40) / Largest;
 }
 
-Vec2 Random::InsideUnitCircle() { return InsideUnitBall<Vec2>(); }
+Vec2 Random::InsideUnitCircle()
+{
+    return InsideUnitBall<Vec2>();
+}
 
-Vec3 Random::InsideUnitSphere() { return InsideUnitBall<Vec3>(); }
+Vec3 Random::InsideUnitSphere()
+{
+    return InsideUnitBall<Vec3>();
+}
 
 std::string NewGuid(GuidForm form)
 {
     static std::random_device entropy;
     // Version 4, variant 1.
-    std::string text = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), (entropy() & 0xFFFF0FFF) | 0x4000, (entropy() & 0x3FFFFFFF) | 0x80000000, entropy());
+    std::string text = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), (entropy() & 0xFFFF0FFF) | 0x4000,
+                                   (entropy() & 0x3FFFFFFF) | 0x80000000, entropy());
     if (form == GuidForm::Dashed) {
         for (const std::size_t at : {8, 13, 18, 23})
             text.insert(at, 1, '-');

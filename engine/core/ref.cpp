@@ -64,6 +64,12 @@ Tracked::Tracked(const Tracked& original) : handle(HandleTable::Copy(original.ha
         HandleTable::slots[handle.index].target = this;
 }
 
-Tracked::~Tracked() { HandleTable::Release(handle); }
+Tracked::~Tracked()
+{
+    HandleTable::Release(handle);
+}
 
-void Tracked::RenewIdentity() { handle.generation = ++HandleTable::slots[handle.index].generation; }
+void Tracked::RenewIdentity()
+{
+    handle.generation = ++HandleTable::slots[handle.index].generation;
+}

@@ -32,7 +32,10 @@ void Routine::await_resume() const
 
 RoutineHandle::RoutineHandle(const RoutineHandle& other) : id(HandleTable::IsInstantiating() ? 0 : other.id) {}
 
-bool RoutineHandle::IsRunning() const { return RoutineRunner::Get().Find(id) != nullptr; }
+bool RoutineHandle::IsRunning() const
+{
+    return RoutineRunner::Get().Find(id) != nullptr;
+}
 
 void RoutineHandle::Stop()
 {
@@ -40,9 +43,15 @@ void RoutineHandle::Stop()
         routine->ended = true;
 }
 
-void Seconds::await_suspend(Routine::Frame waiter) const { waiter.promise().running->Suspend(waiter, Wait::GameTime, Time::Now() + seconds); }
+void Seconds::await_suspend(Routine::Frame waiter) const
+{
+    waiter.promise().running->Suspend(waiter, Wait::GameTime, Time::Now() + seconds);
+}
 
-void RealSeconds::await_suspend(Routine::Frame waiter) const { waiter.promise().running->Suspend(waiter, Wait::RealTime, Time::RealNow() + seconds); }
+void RealSeconds::await_suspend(Routine::Frame waiter) const
+{
+    waiter.promise().running->Suspend(waiter, Wait::RealTime, Time::RealNow() + seconds);
+}
 
 void Until::await_suspend(Routine::Frame waiter) const
 {

@@ -16,7 +16,9 @@ std::uint64_t lastId = 0;
 
 } // namespace
 
-RunningRoutine::RunningRoutine(std::uint64_t id, Component& owner, Routine root) : id(id), owner(&owner), root(std::move(root)) {}
+RunningRoutine::RunningRoutine(std::uint64_t id, Component& owner, Routine root)
+    : id(id), owner(&owner), root(std::move(root))
+{}
 
 void RunningRoutine::Suspend(std::coroutine_handle<> frame, Wait kind, double until)
 {
@@ -35,11 +37,15 @@ bool RunningRoutine::IsDue() const
     return (wait == Wait::GameTime ? Time::Now() : Time::RealNow()) >= deadline;
 }
 
-RoutineRunner& RoutineRunner::Get() { return PerRun<RoutineRunner>(); }
+RoutineRunner& RoutineRunner::Get()
+{
+    return PerRun<RoutineRunner>();
+}
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine)
 {
-    RunningRoutine& running = *routines.emplace_back(std::make_unique<RunningRoutine>(++lastId, owner, std::move(routine)));
+    RunningRoutine& running =
+        *routines.emplace_back(std::make_unique<RunningRoutine>(++lastId, owner, std::move(routine)));
     running.root.frame.promise().running = &running;
     running.waiter = running.root.frame;
     RoutineHandle handle;

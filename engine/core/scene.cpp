@@ -26,7 +26,8 @@ bool PathEndsWith(const Object& object, std::string_view tail)
     if (!tail.ends_with(object.Name()))
         return false;
     tail.remove_suffix(object.Name().size());
-    return tail.empty() || (tail.ends_with('/') && object.Parent() && PathEndsWith(*object.Parent(), tail.substr(0, tail.size() - 1)));
+    return tail.empty() ||
+           (tail.ends_with('/') && object.Parent() && PathEndsWith(*object.Parent(), tail.substr(0, tail.size() - 1)));
 }
 
 } // namespace
@@ -38,11 +39,20 @@ void Scene::Load(const std::function<void()>& build)
     Loaded().RaiseGuarded();
 }
 
-Event<>& Scene::Loaded() { return PerRun<Notices>().loaded; }
+Event<>& Scene::Loaded()
+{
+    return PerRun<Notices>().loaded;
+}
 
-const std::vector<Object*>& Scene::Roots() { return Scheduler::Get().roots; }
+const std::vector<Object*>& Scene::Roots()
+{
+    return Scheduler::Get().roots;
+}
 
-int Scene::ObjectCount() { return Scheduler::Get().objectCount; }
+int Scene::ObjectCount()
+{
+    return Scheduler::Get().objectCount;
+}
 
 Object* Scene::FindByName(std::string_view nameOrPathTail, Inactive inactive)
 {

@@ -17,7 +17,10 @@ std::vector<Component*> EveryActiveComponent()
 
 } // namespace
 
-Scheduler& Scheduler::Get() { return PerRun<Scheduler>(); }
+Scheduler& Scheduler::Get()
+{
+    return PerRun<Scheduler>();
+}
 
 bool Scheduler::RunsBefore(const Component* a, const Component* b)
 {
@@ -134,7 +137,9 @@ void Scheduler::Tidy(Component::Pass pass)
     }
     joining.clear();
 
-    const auto before = [](const Visit& a, const Visit& b) { return std::pair(a.order, a.serial) < std::pair(b.order, b.serial); };
+    const auto before = [](const Visit& a, const Visit& b) {
+        return std::pair(a.order, a.serial) < std::pair(b.order, b.serial);
+    };
     std::sort(visits.begin() + veterans, visits.end(), before);
     std::inplace_merge(visits.begin(), visits.begin() + veterans, visits.end(), before);
     for (int place = 0; place < std::ssize(visits); ++place)
@@ -160,11 +165,20 @@ void Scheduler::Broadcast(const std::function<void(Component&)>& notice)
     }
 }
 
-void Scheduler::SendFocus(bool focused) { Broadcast([focused](Component& component) { component.OnFocusChanged(focused); }); }
+void Scheduler::SendFocus(bool focused)
+{
+    Broadcast([focused](Component& component) { component.OnFocusChanged(focused); });
+}
 
-void Scheduler::SendPause(bool paused) { Broadcast([paused](Component& component) { component.OnPauseChanged(paused); }); }
+void Scheduler::SendPause(bool paused)
+{
+    Broadcast([paused](Component& component) { component.OnPauseChanged(paused); });
+}
 
-void Scheduler::SendQuit() { Broadcast([](Component& component) { component.OnQuit(); }); }
+void Scheduler::SendQuit()
+{
+    Broadcast([](Component& component) { component.OnQuit(); });
+}
 
 void Scheduler::Doom(Object& object)
 {

@@ -2,22 +2,52 @@
 
 #include "engine/platform/session.hpp"
 
-const DeviceFacts& Device::Facts() { return Session::CurrentHost().Facts(); }
+const DeviceFacts& Device::Facts()
+{
+    return Session::CurrentHost().Facts();
+}
 
-bool Device::HasFocus() { return Session::Get().focused; }
+bool Device::HasFocus()
+{
+    return Session::Get().focused;
+}
 
-const std::string& Device::AppIdentifier() { return Session::Get().identifier; }
+const std::string& Device::AppIdentifier()
+{
+    return Session::Get().identifier;
+}
 
-void Device::OpenUrl(std::string_view url) { Session::CurrentHost().OpenUrl(url); }
+void Device::OpenUrl(std::string_view url)
+{
+    Session::CurrentHost().OpenUrl(url);
+}
 
-int Screen::Width() { return Session::CurrentHost().ScreenSize().x; }
+int Screen::Width()
+{
+    return Session::CurrentHost().ScreenSize().x;
+}
 
-int Screen::Height() { return Session::CurrentHost().ScreenSize().y; }
+int Screen::Height()
+{
+    return Session::CurrentHost().ScreenSize().y;
+}
 
-Vec2 Screen::Size() { return Session::CurrentHost().ScreenSize(); }
+Vec2 Screen::Size()
+{
+    return Session::CurrentHost().ScreenSize();
+}
 
-UtcTime WallClock::UtcNow() { return Session::CurrentHost().UtcNow(); }
+UtcTime WallClock::UtcNow()
+{
+    return Session::CurrentHost().UtcNow();
+}
 
-LocalTime WallClock::LocalNow() { return LocalTime(UtcNow().time_since_epoch() + UtcOffset()); }
+LocalTime WallClock::LocalNow()
+{
+    return LocalTime(UtcNow().time_since_epoch() + UtcOffset());
+}
 
-std::chrono::seconds WallClock::UtcOffset() { return Session::CurrentHost().UtcOffset(); }
+std::chrono::seconds WallClock::UtcOffset()
+{
+    return Session::CurrentHost().UtcOffset();
+}

@@ -26,7 +26,10 @@ struct Switch {
     }
 };
 
-bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+bool IsOver(TouchPhase phase)
+{
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+}
 
 /// Each Take answers false when the event would hide an earlier one of this frame, and so has to wait.
 struct InputState {
@@ -89,7 +92,10 @@ struct InputState {
     }
 };
 
-InputState& State() { return PerRun<InputState>(); }
+InputState& State()
+{
+    return PerRun<InputState>();
+}
 
 float KeyAxis(Key positive, Key otherPositive, Key negative, Key otherNegative)
 {
@@ -99,11 +105,20 @@ float KeyAxis(Key positive, Key otherPositive, Key negative, Key otherNegative)
 
 } // namespace
 
-bool Input::IsHeld(Key key) { return State().Of(key).held; }
+bool Input::IsHeld(Key key)
+{
+    return State().Of(key).held;
+}
 
-bool Input::WasPressed(Key key) { return State().Of(key).changed && IsHeld(key); }
+bool Input::WasPressed(Key key)
+{
+    return State().Of(key).changed && IsHeld(key);
+}
 
-bool Input::WasReleased(Key key) { return State().Of(key).changed && !IsHeld(key); }
+bool Input::WasReleased(Key key)
+{
+    return State().Of(key).changed && !IsHeld(key);
+}
 
 bool Input::WasDigitPressed(int digit)
 {
@@ -111,15 +126,30 @@ bool Input::WasDigitPressed(int digit)
     return digit >= 0 && digit <= 9 && (pressed(Key::Digit0) || pressed(Key::Keypad0));
 }
 
-bool Input::IsHeld(MouseButton button) { return State().Of(button).held; }
+bool Input::IsHeld(MouseButton button)
+{
+    return State().Of(button).held;
+}
 
-bool Input::WasPressed(MouseButton button) { return State().Of(button).changed && IsHeld(button); }
+bool Input::WasPressed(MouseButton button)
+{
+    return State().Of(button).changed && IsHeld(button);
+}
 
-bool Input::WasReleased(MouseButton button) { return State().Of(button).changed && !IsHeld(button); }
+bool Input::WasReleased(MouseButton button)
+{
+    return State().Of(button).changed && !IsHeld(button);
+}
 
-Vec2 Input::MousePosition() { return State().mousePosition; }
+Vec2 Input::MousePosition()
+{
+    return State().mousePosition;
+}
 
-float Input::WheelNotches() { return State().wheel; }
+float Input::WheelNotches()
+{
+    return State().wheel;
+}
 
 float Input::Axis(InputAxis axis)
 {
@@ -132,7 +162,10 @@ float Input::Axis(InputAxis axis)
     return 0;
 }
 
-std::span<const Touch> Input::Touches() { return State().touches; }
+std::span<const Touch> Input::Touches()
+{
+    return State().touches;
+}
 
 void Input::BeginFrame(std::span<const InputEvent> events)
 {

@@ -55,11 +55,17 @@ struct Store {
     }
 };
 
-Store& TheStore() { return PerRun<Store>(); }
+Store& TheStore()
+{
+    return PerRun<Store>();
+}
 
 } // namespace
 
-bool Preferences::Has(std::string_view key) { return TheStore().Values().contains(key); }
+bool Preferences::Has(std::string_view key)
+{
+    return TheStore().Values().contains(key);
+}
 
 int Preferences::GetInt(std::string_view key, int fallback)
 {
@@ -73,9 +79,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return value ? *value : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { TheStore().Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value)
+{
+    TheStore().Set(key, value);
+}
 
-void Preferences::SetString(std::string_view key, std::string value) { TheStore().Set(key, std::move(value)); }
+void Preferences::SetString(std::string_view key, std::string value)
+{
+    TheStore().Set(key, std::move(value));
+}
 
 void Preferences::SetStringLazily(std::string_view key, std::function<std::string()> produce)
 {
@@ -83,7 +95,10 @@ void Preferences::SetStringLazily(std::string_view key, std::function<std::strin
     TheStore().changed = true;
 }
 
-void Preferences::Delete(std::string_view key) { TheStore().changed |= TheStore().Values().erase(std::string(key)) > 0; }
+void Preferences::Delete(std::string_view key)
+{
+    TheStore().changed |= TheStore().Values().erase(std::string(key)) > 0;
+}
 
 void Preferences::Flush()
 {
@@ -93,7 +108,10 @@ void Preferences::Flush()
         store.Write();
 }
 
-void PreferenceSpan::Open() { TheStore().spanOpen = true; }
+void PreferenceSpan::Open()
+{
+    TheStore().spanOpen = true;
+}
 
 void PreferenceSpan::Close()
 {

@@ -6,7 +6,10 @@ void ScriptedHost::MoveMouse(Vec2 position)
     mousePosition = position;
 }
 
-void ScriptedHost::AdvanceClock(double seconds) { now += std::chrono::microseconds(ToInt<std::int64_t>(std::round(seconds * 1e6))); }
+void ScriptedHost::AdvanceClock(double seconds)
+{
+    now += std::chrono::microseconds(ToInt<std::int64_t>(std::round(seconds * 1e6)));
+}
 
 void ScriptedHost::Poll(HostEvents& events)
 {

@@ -27,9 +27,15 @@ char DecimalSeparator()
 
 } // namespace
 
-std::filesystem::path System::ExecutableFolder() { return TakePath(SDL_GetBasePath()); }
+std::filesystem::path System::ExecutableFolder()
+{
+    return TakePath(SDL_GetBasePath());
+}
 
-std::filesystem::path System::PreferenceFolder(const std::string& application) { return TakePath(SDL_GetPrefPath(nullptr, application.c_str())); }
+std::filesystem::path System::PreferenceFolder(const std::string& application)
+{
+    return TakePath(SDL_GetPrefPath(nullptr, application.c_str()));
+}
 
 DeviceFacts System::DetectFacts()
 {
@@ -46,7 +52,10 @@ DeviceFacts System::DetectFacts()
     return facts;
 }
 
-UtcTime System::UtcNow() { return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now()); }
+UtcTime System::UtcNow()
+{
+    return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
 
 std::chrono::seconds System::UtcOffset()
 {

@@ -34,7 +34,8 @@ std::vector<std::string> LogCapture::Lines(Log::Level atLeast) const
 int LogCapture::Count(std::string_view text) const
 {
     const std::scoped_lock lock(mutex);
-    return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const auto& line) { return line.second.find(text) != std::string::npos; }));
 }
 
 void LogCapture::Clear()
