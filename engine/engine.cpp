@@ -10,8 +10,10 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/trigger_contacts.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/session.hpp"
+#include "engine/tween/tween_runner.hpp"
 
 #include <stdexcept>
 
@@ -94,8 +96,10 @@ void Engine::Update(double realSeconds, double maxGameSeconds)
     Time::Advance(realSeconds, std::min(realSeconds, maxGameSeconds));
 
     scheduler.BeginNewcomers();
+    PerRun<TriggerContacts>().Update();
     scheduler.Tick();
 
+    PerRun<TweenRunner>().Update();
     RoutineRunner::Get().ResumeDue();
 
     scheduler.BeginNewcomers();

@@ -23,8 +23,15 @@ void TweenRunner::Update()
     const std::size_t count = running.size();
     for (std::size_t i = 0; i < count; ++i) {
         Playback& playback = *running[i];
-        if (!playback.paused && !playback.IsStep())
-            Guarded([&] { playback.Advance(playback.realTime ? Time::RealDelta() : Time::Delta()); });
+        if (playback.paused || playback.IsStep())
+            continue;
+        try {
+            playback.Advance(playback.realTime ? Time::RealDelta() : Time::Delta());
+        } catch (...) {
+            // It would throw again on every frame, and whoever awaits it would wait for ever.
+            playback.Kill();
+            ReportCaughtException(nullptr);
+        }
     }
     std::erase_if(running, [](const auto& playback) { return !playback->IsAlive() || playback->IsStep(); });
 }
