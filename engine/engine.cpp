@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/session.hpp"
 #include "engine/tween/tween_runner.hpp"
+#include "engine/render/rendering.hpp"
 
 #include <stdexcept>
 
@@ -114,6 +115,7 @@ void Engine::Draw()
 {
     Gizmos::Clear();
     Scheduler::Get().DrawGizmos();
+    Rendering::DrawWorld();
 }
 
 void Engine::Deliver(AppNotice notice)

@@ -43,7 +43,7 @@ private:
         float value = 0;
     };
 
-    /// A state or overlay as it plays.
+    /// A state as it plays.
     struct Track {
         int state = -1;
         double loops = 0;

@@ -13,6 +13,8 @@ public:
     static constexpr int ExecutionOrder = EngineExecutionOrder;
 
     static std::span<T* const> Live() { return PerRun<List>().members; }
+    /// For what a scene has one of; null when there is none.
+    static T* First() { return Live().empty() ? nullptr : Live().front(); }
 
 protected:
     void OnEnabled() override

@@ -2,10 +2,9 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/model.hpp"
 
 #include <span>
-
-class Model;
 
 struct IconView {
     float yaw = 32;   ///< 0 shows the model's face, 90 its side.
@@ -13,7 +12,7 @@ struct IconView {
     bool outlined = true;
     /// As Animator::Pose gives it; at rest when empty.
     std::span<const Mat4> pose;
-    int detailLevel = 0;
+    Detail detail = Detail::CloseUp;
 };
 
 /// A square picture that the model fills, on a clear ground. It is drawn on the processor, so it needs no GL context

@@ -18,13 +18,13 @@ struct ModelRecipe;
 /// The built-in shapes, in white. All are 1 m across; the cylinder and the capsule are 2 m tall.
 enum class Primitive { Cube, Sphere, Cylinder, Capsule };
 
+/// How finely a model is built. Beyond Authored it has fewer sides and lacks its small shapes.
+enum class Detail { CloseUp, Authored, Far, Distant };
+
 /// A figure of coloured shapes in one or more rigid parts (see content/models/README.md). Models never change or
 /// move, so a plain pointer to one is good for the run.
 class Model {
 public:
-    /// Level 0 is the model as authored; each further one has fewer sides and lacks more of the small shapes.
-    static constexpr int DetailLevels = 4;
-
     struct Part {
         std::string name;
         int parent = -1; ///< Always an earlier part; -1 for the root.
@@ -53,12 +53,12 @@ public:
     /// Around the parts that show at rest.
     const Bounds& LocalBounds() const;
     std::optional<Vec3> Point(std::string_view pointName) const;
-    int TriangleCount(int level = 0) const;
+    int TriangleCount(Detail detail = Detail::Authored) const;
 
     const AnimationSet* Animation() const { return animation; }
     std::span<const Part> Parts() const { return parts; }
     /// One for each part, in the model's space. Built on first use.
-    std::span<const Mesh> Meshes(int level = 0) const;
+    std::span<const Mesh> Meshes(Detail detail = Detail::Authored) const;
     /// What the recipe's own scale made of an authored metre.
     Vec3 Scale() const;
 
@@ -67,7 +67,7 @@ private:
     const ModelRecipe& recipe;
     const AnimationSet* animation;
     std::vector<Part> parts;
-    mutable std::array<std::vector<Mesh>, DetailLevels> meshes;
+    mutable std::array<std::vector<Mesh>, 4> meshes;
     mutable std::optional<Bounds> bounds;
 };
 
