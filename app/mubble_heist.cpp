@@ -1,6 +1,7 @@
 #include "app/mubble_heist.hpp"
 
 #include "scene/game_scene.hpp"
+#include "sdk/startup/bootstrap.hpp"
 
 Application MubbleHeist()
 {
@@ -10,6 +11,7 @@ Application MubbleHeist()
     // Each of these reads content that must be there, so that a fault in it stops the launch.
 
     // In the order they run before the scene is built.
+    game.beforeScene.emplace_back(Bootstrap::Initialize);
 
     game.buildScene = BuildGameScene;
 

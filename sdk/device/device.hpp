@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-enum class CursorLockMode;
+enum class CursorLockMode { None, Locked, Confined };
 
 enum class DeviceType {
     Unknown,
