@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+
+#include <optional>
+
+class Button;
+class Image;
+class PlacedEgg;
+class Text;
+
+/// One line of the hatch list: the countdown with the offer of an ad that shortens it, and then the button that opens
+/// the egg. It is active only while it has an egg.
+class EggHatchRow : public Component {
+public:
+    Ref<Button> openButton;
+    Ref<Button> skipTime;
+    Ref<Text> skipTimeText;
+    Ref<Image> eggIcon;
+    Ref<Text> timerText;
+    Ref<Object> tutorialFinger;
+
+    /// Its egg has begun to open.
+    Event<EggHatchRow&> Opened;
+
+    /// How many seconds an ad takes off this wait.
+    static std::int64_t SkippedSeconds(std::int64_t remainingSeconds);
+
+    PlacedEgg* Egg() const;
+    void Bind(PlacedEgg* egg);
+    void Unbind();
+    void SetTutorialFingerVisible(bool visible);
+
+    void OpenEgg();
+    void SkipHatchTime();
+
+private:
+    void Wake() override;
+    void Tick() override;
+
+    void Render();
+    bool CanSkip() const;
+
+    Ref<PlacedEgg> placedEgg;
+    std::optional<std::int64_t> lastRemainingSeconds;
+};
