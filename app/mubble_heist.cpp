@@ -1,7 +1,13 @@
 #include "app/mubble_heist.hpp"
 
+#include "engine/core/assets.hpp"
 #include "scene/game_scene.hpp"
 #include "sdk/startup/bootstrap.hpp"
+#include "services/ads/ad_mob_configuration.hpp"
+#include "services/ads/google_ads_service.hpp"
+#include "services/analytics/app_metrica_initializer.hpp"
+#include "services/analytics/firebase_revenue_reporter.hpp"
+#include "services/text/game_localization.hpp"
 
 Application MubbleHeist()
 {
@@ -9,9 +15,18 @@ Application MubbleHeist()
     game.identifier = "com.example.mubbleheist";
 
     // Each of these reads content that must be there, so that a fault in it stops the launch.
+    game.atRegistration.emplace_back([] { Assets::Load<AdMobConfiguration>(AdMobConfiguration::ResourceName); });
+
+    // What other threads can reach outlives a run.
+    game.atRegistration.emplace_back(FirebaseRevenueReporter::ResetStaticState);
+    game.atRegistration.emplace_back(GoogleAdsService::ResetStaticState);
 
     // In the order they run before the scene is built.
     game.beforeScene.emplace_back(Bootstrap::Initialize);
+    game.beforeScene.emplace_back(GameLocalization::Initialize);
+    game.beforeScene.emplace_back(AppMetricaInitializer::Initialize);
+    game.beforeScene.emplace_back(FirebaseRevenueReporter::Bootstrap);
+    game.beforeScene.emplace_back(GoogleAdsService::Bootstrap);
 
     game.buildScene = BuildGameScene;
 

@@ -1,31 +1,27 @@
 #include "scene/game_scene.hpp"
 
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "scene/settings_window.hpp"
+#include "scene/shared_feedback.hpp"
 #include "scene/stage.hpp"
-
-namespace {
-
-Object& CreateScreen(std::string name, int sortOrder)
-{
-    Canvas& canvas = Canvas::CreateOnScreen(std::move(name), sortOrder);
-    canvas.referenceSize = {1920, 1080};
-    return canvas.Owner();
-}
-
-} // namespace
+#include "services/analytics/game_ready_event.hpp"
+#include "services/ui/widgets.hpp"
 
 void BuildGameScene()
 {
     Object::Create("EventSystem").Add<EventSystem>();
-    [[maybe_unused]] const Stage stage{WorldLayout::Get(), CreateScreen("HudCanvas", 0), CreateScreen("MenuCanvas", 10),
-                                       CreateScreen("OverlayCanvas", 20)};
+    const Stage stage{WorldLayout::Get(), UI::AddScreen("HudCanvas", 0), UI::AddScreen("MenuCanvas", 10),
+                      UI::AddScreen("OverlayCanvas", 20)};
 
     // The ground, the sky and the zones' scenery.
 
     // The player and the places that serve them.
 
     // Prompts, floating texts and settings.
+    BuildMainPrompt();
+    BuildFloatingTexts(stage);
+    BuildSettingsWindow(stage);
+    Object::Create("GameReady").Add<GameReadyEvent>();
 
     // The egg heist: camps, night, pen and inventory.
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+
+class DeviceSprite;
+class HoldPrompt;
+class Image;
+class Text;
+
+/// The look of a hold prompt: a card 1.6 m wide, on a world canvas that is drawn over everything and faces the camera.
+/// A part that is missing is null.
+struct PromptCard {
+    static constexpr float WidthInMetres = 1.6f;
+
+    /// The card itself, a child of the canvas.
+    Object* root = nullptr;
+    Text* nameText = nullptr;
+    Text* actionText = nullptr;
+    /// Starts switched off.
+    Text* valueText = nullptr;
+    Image* fillImage = nullptr;
+    DeviceSprite* keyIcon = nullptr;
+
+    /// Makes a canvas with a card that shows the sprite `keySprite` on desktop, `metresRight` of the canvas's origin.
+    static PromptCard Build(std::string canvasName, std::string keySprite, float metresRight = 0);
+    /// The parts of a card, or of a copy of one.
+    static PromptCard Find(Object& root);
+
+    /// Where the prompt's component belongs.
+    Object& CanvasObject() const { return *root->Parent(); }
+    void WireTo(HoldPrompt& prompt) const;
+};

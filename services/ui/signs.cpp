@@ -1,0 +1,45 @@
+#include "services/ui/signs.hpp"
+
+#include "services/effects/billboards.hpp"
+
+namespace UI {
+
+Object& AddBillboard(Object& parent, std::string name, Vec3 position, Vec2 size, float maxDistance)
+{
+    Object& sheet = AddBoard(parent, std::move(name), position, size);
+    Canvas& canvas = *sheet.Get<Canvas>();
+    canvas.facesCamera = true;
+    canvas.maxDistance = maxDistance;
+    return sheet;
+}
+
+Object& AddBoard(Object& parent, std::string name, Vec3 position, Vec2 size, float yaw)
+{
+    Object& sheet = Canvas::CreateInWorld(std::move(name), &parent, size).Owner();
+    sheet.SetLocalPosition(position);
+    sheet.SetLocalRotation(Euler(0, yaw, 0));
+    return sheet;
+}
+
+Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle& style)
+{
+    constexpr Vec2 size{440, 120};
+    Object& sign = AddBoard(parent, std::move(name), position, size);
+    sign.SetLocalScale(style.width / size.x);
+    sign.Add<SimpleBillboard>([](SimpleBillboard& billboard) {
+        billboard.mode = SimpleBillboard::BillboardMode::VerticalOnly;
+        billboard.invertDirection = true;
+    });
+
+    AddPanel(sign, "Plate", Fill(), style.color);
+    AddPlate(sign, "Gloss", Fill(3), Colors::White, "button_gloss");
+    Padding room{.left = 24, .right = 24, .top = 12, .bottom = 12};
+    if (!style.icon.empty()) {
+        AddIcon(sign, "Icon", At(Anchor::Left, {56, 8}, Vec2(124)), Sprite(style.icon));
+        room.left = 124;
+    }
+    AddLabel(sign, "Text", Inset(room), style.label, {.size = 60, .wrap = true});
+    return sign;
+}
+
+} // namespace UI

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/ui/widgets.hpp"
+
+/// Builders for interface in the world. A hundred units make a metre, and positions are local to the parent. None of
+/// it can be seen mirrored: a sheet either turns to the camera or is invisible from behind.
+namespace UI {
+
+/// A sheet that always faces the camera, to fill with widgets. It costs nothing while out of sight.
+Object& AddBillboard(Object& parent, std::string name, Vec3 position, Vec2 size, float maxDistance = 45);
+/// A fixed sheet, for a board or a wall. It is read by one who looks along the heading `yaw`.
+Object& AddBoard(Object& parent, std::string name, Vec3 position, Vec2 size, float yaw = 0);
+
+struct SignStyle {
+    /// Follows the language.
+    std::string label{};
+    /// A sprite's name.
+    std::string icon{};
+    Color color = Palette::Blue;
+    /// Metres; the height is a little over a quarter of it.
+    float width = 4.4f;
+};
+
+/// The name of a place, on a plate that stays upright and turns to the camera.
+Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle& style);
+
+} // namespace UI

@@ -1,0 +1,229 @@
+#include "services/ui/widgets.hpp"
+
+#include "sdk/tovask_sdk.hpp"
+#include "services/effects/tweeners.hpp"
+#include "services/text/localization_text.hpp"
+
+namespace UI {
+namespace {
+
+/// The frames are drawn for a screen 720 units high.
+constexpr float FrameScale = 1.4f;
+
+ButtonParts AddBlankButton(Object& parent, std::string name, const Placement& placement, Color color)
+{
+    Image& face = AddPlate(parent, std::move(name), placement, color, "button");
+    face.pointerTarget = true;
+    AddPlate(face.Owner(), "Gloss", Fill(), Colors::White, "button_gloss");
+    return {face.Owner().Add<Button>(), face, nullptr, nullptr};
+}
+
+bool HasWords(const ButtonStyle& style)
+{
+    return !style.label.empty() || !style.text.empty();
+}
+
+Text& AddWords(Object& button, const Placement& placement, const ButtonStyle& style, float fontSize)
+{
+    return style.label.empty() ? AddText(button, "Text", placement, style.text, {.size = fontSize})
+                               : AddLabel(button, "Text", placement, style.label, {.size = fontSize});
+}
+
+} // namespace
+
+Placement At(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot)
+{
+    const Vec2 corner = position - size * pivot;
+    return {anchor, anchor, corner, corner + size, pivot};
+}
+
+Placement Pinned(Vec2 anchor, Vec2 position, Vec2 size)
+{
+    return At(anchor, position + size * (Anchor::Center - anchor), size);
+}
+
+Placement Sized(Vec2 size)
+{
+    return At(Anchor::Center, {}, size);
+}
+
+Placement Span(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax)
+{
+    return {anchorMin, anchorMax, offsetMin, offsetMax};
+}
+
+Placement Fill(float inset)
+{
+    return Inset(Padding::All(inset));
+}
+
+Placement Inset(Padding margins)
+{
+    return Span(Anchor::BottomLeft, Anchor::TopRight, {margins.left, margins.bottom}, {-margins.right, -margins.top});
+}
+
+Placement FromTop(float distance, float height, float sideMargin)
+{
+    return Span(Anchor::TopLeft, Anchor::TopRight, {sideMargin, -distance - height}, {-sideMargin, -distance});
+}
+
+Placement FromBottom(float distance, float height, float sideMargin)
+{
+    return Span(Anchor::BottomLeft, Anchor::BottomRight, {sideMargin, distance}, {-sideMargin, distance + height});
+}
+
+Object& AddScreen(std::string name, int sortOrder)
+{
+    Canvas& canvas = Canvas::CreateOnScreen(std::move(name), sortOrder);
+    canvas.referenceSize = ReferenceSize;
+    return canvas.Owner();
+}
+
+Object& AddRect(Object& parent, std::string name, const Placement& placement)
+{
+    return RectTransform::Create(std::move(name), parent)
+        .SetPivot(placement.pivot)
+        .Stretch(placement.anchorMin, placement.anchorMax, placement.offsetMin, placement.offsetMax)
+        .Owner();
+}
+
+Image& AddPanel(Object& parent, std::string name, const Placement& placement, Color color)
+{
+    Image& panel = AddPlate(parent, std::move(name), placement, color, "panel_outlined");
+    panel.pointerTarget = true;
+    return panel;
+}
+
+Image& AddPlate(Object& parent, std::string name, const Placement& placement, Color color, std::string frame)
+{
+    Image& plate = AddRect(parent, std::move(name), placement).Add<Image>();
+    plate.sprite = Sprite(std::move(frame));
+    plate.type = ImageType::Sliced;
+    plate.spriteScale = FrameScale;
+    plate.color = color;
+    plate.pointerTarget = false;
+    return plate;
+}
+
+Image& AddIcon(Object& parent, std::string name, const Placement& placement, Sprite sprite)
+{
+    Image& icon = AddRect(parent, std::move(name), placement).Add<Image>();
+    icon.sprite = std::move(sprite);
+    icon.preserveAspect = true;
+    icon.pointerTarget = false;
+    return icon;
+}
+
+Image& AddBar(Object& parent, std::string name, const Placement& placement, Color color)
+{
+    Image& track = AddPlate(parent, std::move(name), placement, Palette::Ink, "pill");
+    Image& fill = AddPlate(track.Owner(), "Fill", Fill(5), color, "pill");
+    fill.type = ImageType::Filled;
+    fill.fillAmount = 0;
+    return fill;
+}
+
+Text& AddText(Object& parent, std::string name, const Placement& placement, std::string text, const TextStyle& style)
+{
+    Text& label = AddRect(parent, std::move(name), placement).Add<Text>();
+    label.text = std::move(text);
+    label.fontSize = style.size;
+    label.color = style.color;
+    label.alignment = style.alignment;
+    label.wrap = style.wrap;
+    label.shrinkToFit = true;
+    label.minFontSize = style.size / 3;
+    label.look.bold = true;
+    if (style.color != Palette::Ink) {
+        label.look.outlineWidth = 0.11f;
+        label.look.outlineDrop = 0.05f;
+    }
+    return label;
+}
+
+Text& AddLabel(Object& parent, std::string name, const Placement& placement, std::string english,
+               const TextStyle& style)
+{
+    Text& label = AddText(parent, std::move(name), placement, {}, style);
+    label.Owner().Add<LocalizationText>([&](LocalizationText& localized) { localized._enVersion = english; });
+    return label;
+}
+
+ButtonParts AddButton(Object& parent, std::string name, const Placement& placement, const ButtonStyle& style)
+{
+    ButtonParts parts = AddBlankButton(parent, std::move(name), placement, style.color);
+    // The face is thicker at the bottom, so its middle lies above the rectangle's.
+    const Vec2 size = parts.face.Rectangle().Size();
+    const float margin = std::clamp(std::min(size.x, size.y) * 0.14f, 8.0f, 18.0f);
+    Padding room{.left = margin + 4, .right = margin + 4, .top = margin - 2, .bottom = margin + 5};
+
+    if (!style.icon.empty()) {
+        const float side = size.y - room.Total().y;
+        const Placement beside = Pinned(Anchor::Left, {room.left, 3}, Vec2(side));
+        parts.icon = &AddIcon(parts.Owner(), "Icon", HasWords(style) ? beside : Inset(room), Sprite(style.icon));
+        room.left += side + 8;
+    }
+    if (HasWords(style))
+        parts.text = &AddWords(parts.Owner(), Inset(room), style, style.fontSize);
+    return parts;
+}
+
+ButtonParts AddMenuButton(Object& parent, std::string name, const Placement& placement, const ButtonStyle& style)
+{
+    ButtonParts parts = AddBlankButton(parent, std::move(name), placement, style.color);
+    const Padding room{.left = 12, .right = 12, .top = 12, .bottom = HasWords(style) ? 32.0f : 20.0f};
+    parts.icon = &AddIcon(parts.Owner(), "Icon", Inset(room), Sprite(style.icon));
+    if (HasWords(style))
+        parts.text = &AddWords(parts.Owner(), FromBottom(6, 36, 2), style, 26);
+    return parts;
+}
+
+SlotParts AddSlot(Object& parent, std::string name, const Placement& placement, Color color)
+{
+    Image& background = AddPlate(parent, std::move(name), placement, color, "slot");
+    background.pointerTarget = true;
+    Object& slot = background.Owner();
+    Image& icon = AddIcon(slot, "Icon", Fill(12));
+    Object& highlight = AddPlate(slot, "Highlight", Fill(-3), Palette::Yellow, "frame").Owner();
+    highlight.SetActive(false);
+    return {slot.Add<Button>(), background, icon, highlight};
+}
+
+Text& AddKeyHint(Object& parent, std::string key, const Placement& placement)
+{
+    Image& cap = AddPlate(parent, "KeyHint", placement, Colors::White, "key");
+    const float height = cap.Rectangle().Size().y;
+    cap.spriteScale = height / 100;
+    cap.Owner().SetActive(!TovaskSDK::Device().IsMobile());
+    const Padding face{.left = 5, .right = 5, .top = 2, .bottom = height * 0.16f};
+    return AddText(cap.Owner(), "Key", Inset(face), std::move(key), {.size = height * 0.58f, .color = Palette::Ink});
+}
+
+Object& AddBadge(Object& parent, std::string name)
+{
+    Image& disc = AddIcon(parent, std::move(name), At(Anchor::TopRight, {-8, -8}, {50, 50}), Sprite("circle_outlined"));
+    disc.color = Palette::Red;
+    AddText(disc.Owner(), "Text", Fill(), "!", {.size = 32});
+    disc.Owner().SetActive(false);
+    disc.Owner().Add<ScaleTweener>();
+    return disc.Owner();
+}
+
+Object& AddFinger(Object& parent, std::string name, Pointing pointing)
+{
+    const bool down = pointing == Pointing::Down;
+    const float away = down ? 1 : -1;
+    Object& finger =
+        AddRect(parent, std::move(name), At(down ? Anchor::Top : Anchor::Bottom, {0, 44 * away}, Vec2(120)));
+    finger.SetActive(false);
+    AddIcon(finger, "Hand", Fill(), Sprite(down ? "finger_down" : "finger"))
+        .Owner()
+        .Add<MoveTweener>([&](MoveTweener& bob) {
+            bob.targetPosition = {0, 30 * away, 0};
+            bob.duration = 0.4f;
+            bob.ignoreTimeScale = true;
+        });
+    return finger;
+}
+
+} // namespace UI
