@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/session.hpp"
 #include "engine/tween/tween_runner.hpp"
+#include "engine/ui/interface.hpp"
 #include "engine/render/rendering.hpp"
 
 #include <stdexcept>
@@ -95,6 +96,7 @@ void Engine::Update(double realSeconds, double maxGameSeconds)
         Deliver(notice);
     Input::BeginFrame(events.input);
     Time::Advance(realSeconds, std::min(realSeconds, maxGameSeconds));
+    Interface::BeginFrame();
 
     scheduler.BeginNewcomers();
     PerRun<TriggerContacts>().Update();
@@ -105,6 +107,7 @@ void Engine::Update(double realSeconds, double maxGameSeconds)
 
     scheduler.BeginNewcomers();
     scheduler.LateTick();
+    Interface::EndFrame();
 
     scheduler.DrawImmediate();
 
@@ -116,6 +119,7 @@ void Engine::Draw()
     Gizmos::Clear();
     Scheduler::Get().DrawGizmos();
     Rendering::DrawWorld();
+    Interface::Draw();
 }
 
 void Engine::Deliver(AppNotice notice)

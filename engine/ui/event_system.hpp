@@ -29,7 +29,7 @@ private:
         std::int64_t frame = 0;
         bool beganOverInterface = false;
         Ref<Object> target;
-        bool isOverTarget = true;
+        bool hasLeftTarget = false;
         Ref<ScrollView> scrollView;
         bool isScrolling = false;
     };

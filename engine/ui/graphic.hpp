@@ -27,7 +27,7 @@ protected:
     void Wake() override { Rectangle(); }
 
 private:
-    friend class CanvasPainter;
+    friend class Painter;
 
     virtual void Paint(Painter& painter, const Rect& rect) const = 0;
 };

@@ -11,11 +11,7 @@ void BeginFrame();
 /// After the last LateTick: settles the layouts of the screen.
 void EndFrame();
 
-/// Before anything else of the frame is drawn, as it may render icons: works out both passes below.
-void PrepareDrawing();
-/// After the 3D scene, against its depth buffer.
-void DrawWorldCanvases();
-/// Last of all.
-void DrawScreenCanvases();
+/// After the 3D scene: the world canvases against its depth buffer, then the screen.
+void Draw();
 
 } // namespace Interface

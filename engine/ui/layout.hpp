@@ -10,19 +10,18 @@ public:
 
     /// Settles every layout on and below the object now, for code that needs the places in the same frame.
     static void Rebuild(Object& root);
+    /// The engine's side: settles every layout that is not on a world canvas.
+    static void SettleScreen();
 
 protected:
     enum Axis { Horizontal, Vertical };
 
-    /// What a layout element asks for, else a layout group or a text, else the present size.
-    static float PreferredLength(const RectTransform& rectangle, int axis);
-
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
 
     /// Widths are all settled before any height, as the height of a text or a grid depends on its width.
     virtual void Arrange(RectTransform& own, int axis) = 0;
+    static void ArrangeObject(Object& object, int axis);
     static void ArrangeTree(Object& object, int axis);
 };
 

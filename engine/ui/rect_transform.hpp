@@ -58,6 +58,8 @@ public:
     Vec2 Pivot() const { return pivot; }
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;
+    /// With the object's local Z.
+    Vec3 AnchoredPosition3D() const { return {AnchoredPosition(), Owner().LocalPosition().z}; }
     /// How much larger it is than the span of its anchors.
     Vec2 SizeDelta() const { return sizeDelta; }
     /// From the lower anchor to the bottom left corner.
@@ -73,6 +75,7 @@ public:
     RectTransform& SetPivot(Vec2 value);
 
     void SetAnchoredPosition(Vec2 value);
+    void SetAnchoredPosition3D(Vec3 value);
     void SetSizeDelta(Vec2 value);
     void SetSize(Vec2 value);
     void SetOffsetMin(Vec2 value) { Stretch(anchorMin, anchorMax, value, OffsetMax()); }

@@ -1,0 +1,125 @@
+#include "engine/ui/font.hpp"
+
+#include "engine/core/assets.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <bit>
+
+namespace {
+
+constexpr float texelsPerEm = 48;
+constexpr int curveSteps = 4;
+
+Vec2 PointOf(const FT_Vector* point)
+{
+    return {point->x, point->y};
+}
+
+/// In the font's own units.
+Contours ShapeOf(FT_Outline& outline)
+{
+    FT_Outline_Funcs steps{};
+    steps.move_to = [](const FT_Vector* to, void* shape) {
+        static_cast<Contours*>(shape)->MoveTo(PointOf(to));
+        return 0;
+    };
+    steps.line_to = [](const FT_Vector* to, void* shape) {
+        static_cast<Contours*>(shape)->LineTo(PointOf(to));
+        return 0;
+    };
+    steps.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* shape) {
+        static_cast<Contours*>(shape)->CurveTo(PointOf(control), PointOf(to), curveSteps);
+        return 0;
+    };
+    steps.cubic_to = [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* shape) {
+        static_cast<Contours*>(shape)->CurveTo(PointOf(first), PointOf(second), PointOf(to), 2 * curveSteps);
+        return 0;
+    };
+    Contours shape;
+    FT_Outline_Decompose(&outline, &steps, &shape);
+    return shape;
+}
+
+} // namespace
+
+Rect Glyph::FieldExtent() const
+{
+    return {glm::floor((shape.Extent().min - fieldReach) * texelsPerEm) / texelsPerEm,
+            glm::ceil((shape.Extent().max + fieldReach) * texelsPerEm) / texelsPerEm};
+}
+
+Bitmap Glyph::DistanceField() const
+{
+    const Rect extent = FieldExtent();
+    Bitmap field(RoundToInt(extent.Width() * texelsPerEm), RoundToInt(extent.Height() * texelsPerEm));
+    for (int y = 0; y < field.height; ++y) {
+        for (int x = 0; x < field.width; ++x) {
+            const Vec2 point = extent.min + (Vec2(x, field.height - 1 - y) + 0.5f) / texelsPerEm;
+            const float level = Clamp01(0.5f - shape.SignedDistance(point) / (2 * fieldReach));
+            std::fill_n(field.At(x, y), 4, ToInt<std::uint8_t>(level * 255 + 0.5f));
+        }
+    }
+    return field;
+}
+
+struct Font::Face {
+    FT_Library library = nullptr;
+    FT_Face handle = nullptr;
+
+    ~Face() { FT_Done_FreeType(library); }
+};
+
+Font& Font::Get()
+{
+    return PerRun<Font>();
+}
+
+Font::Font() : face(std::make_unique<Face>())
+{
+    const std::string file = (Assets::DataFolder() / "fonts" / "Comfortaa-Bold.ttf").string();
+    if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file.c_str(), 0, &face->handle) != 0)
+        throw ContentError(file + ": the font cannot be read");
+}
+
+Font::~Font() = default;
+
+const Glyph& Font::GlyphOf(char32_t character)
+{
+    const auto [entry, isNew] = glyphs.try_emplace(character);
+    Glyph& glyph = entry->second;
+    if (!isNew)
+        return glyph;
+
+    const FT_UInt index = FT_Get_Char_Index(face->handle, character);
+    glyph.isMissing = index == 0;
+    if (FT_Load_Glyph(face->handle, index, FT_LOAD_NO_SCALE) == 0) {
+        const float emsPerUnit = 1.0f / face->handle->units_per_EM;
+        glyph.shape.Append(ShapeOf(face->handle->glyph->outline), Vec2(emsPerUnit), {});
+        glyph.advance = static_cast<float>(face->handle->glyph->advance.x) * emsPerUnit;
+    }
+    return glyph;
+}
+
+char32_t TakeCharacter(std::string_view& text)
+{
+    constexpr char32_t replacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    if (length == 1 || length > 4)
+        return replacement;
+
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80)
+            return replacement;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character;
+}
