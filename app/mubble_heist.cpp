@@ -1,6 +1,7 @@
 #include "app/mubble_heist.hpp"
 
 #include "engine/core/assets.hpp"
+#include "engine/ui/interface.hpp"
 #include "scene/game_scene.hpp"
 #include "sdk/startup/bootstrap.hpp"
 #include "services/ads/ad_mob_configuration.hpp"
@@ -15,6 +16,7 @@ Application MubbleHeist()
     game.identifier = "com.example.mubbleheist";
 
     // Each of these reads content that must be there, so that a fault in it stops the launch.
+    game.atRegistration.push_back(Interface::LoadContent);
     game.atRegistration.emplace_back([] { Assets::Load<AdMobConfiguration>(AdMobConfiguration::ResourceName); });
 
     // What other threads can reach outlives a run.
