@@ -1,5 +1,6 @@
 #include "tests/support/services_test.hpp"
 
+#include "engine/ui/text.hpp"
 #include "services/ads/google_ads_service.hpp"
 #include "services/analytics/firebase_revenue_reporter.hpp"
 #include "services/interaction/interaction_panel.hpp"
