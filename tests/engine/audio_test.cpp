@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/assets.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/silent_sounds.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -9,22 +10,6 @@
 namespace {
 
 using namespace std::string_literals;
-
-/// Half a second: 4,000 samples of 8 bits at 8 kHz.
-std::string Wav()
-{
-    return "RIFF\xC4\x0F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\xA0\x0F\0\0"s +
-           std::string(4000, '\x80');
-}
-
-/// A little over a second: 40 silent frames.
-std::string Mp3()
-{
-    std::string bytes;
-    for (int frame = 0; frame < 40; ++frame)
-        bytes += "\xFF\xFB\x90" + std::string(414, '\0');
-    return bytes;
-}
 
 class AudioTest : public EngineTest {
 protected:
@@ -40,7 +25,7 @@ protected:
     static AudioSource& PlayLoop()
     {
         return Object::Create("Music").Add<AudioSource>([](AudioSource& source) {
-            source.clip = AudioClip::FromMemory(Wav());
+            source.clip = AudioClip::FromMemory(SilentWav());
             source.loop = true;
             source.volume = 0.5f;
         });
@@ -51,8 +36,8 @@ TEST_F(AudioTest, LoadsEachFormatWithoutADeviceAndRefusesAnythingElse)
 {
     const std::pair<std::shared_ptr<AudioClip>, double> clips[] = {
         {AudioClip::FromFile(Assets::ContentFolder() / "audio/music.ogg"), 32},
-        {AudioClip::FromMemory(Wav()), 0.5},
-        {AudioClip::FromMemory(Mp3()), 1.04},
+        {AudioClip::FromMemory(SilentWav()), 0.5},
+        {AudioClip::FromMemory(SilentMp3()), 1.04},
     };
     for (const auto& [clip, seconds] : clips) {
         ASSERT_TRUE(clip) << seconds;
@@ -60,7 +45,7 @@ TEST_F(AudioTest, LoadsEachFormatWithoutADeviceAndRefusesAnythingElse)
     }
     EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
 
-    for (const std::string& bytes : {""s, "no sound"s, "OggS, but broken"s, Wav().substr(0, 20)})
+    for (const std::string& bytes : {""s, "no sound"s, "OggS, but broken"s, SilentWav().substr(0, 20)})
         EXPECT_FALSE(AudioClip::FromMemory(bytes));
     EXPECT_FALSE(AudioClip::FromFile("missing.ogg"));
 }
