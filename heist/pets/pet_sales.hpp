@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+class PetCollection;
+struct PetRecord;
+
+/// What pets sell for. Only those in the inventory can be sold, never one in the pen.
+namespace PetSales {
+
+/// A pet is worth this many seconds of its income.
+inline constexpr double SellPriceMultiplier = 100;
+
+enum class SellAction {
+    Selected,  ///< The pet in the hands.
+    Inventory, ///< Every pet in the inventory.
+};
+
+double ValueOf(const PetRecord& pet);
+/// What the action would sell now, oldest first.
+std::vector<PetRecord> PetsFor(SellAction action, const PetCollection& collection);
+/// Removes them and pays for all in one sum. False when there is nothing to sell, or no wallet.
+bool Sell(SellAction action, PetCollection& collection);
+
+} // namespace PetSales

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/ui/pointer.hpp"
+#include "engine/ui/sprite.hpp"
+#include "heist/pets/pet_sales.hpp"
+#include "services/interaction/hold_fill.hpp"
+
+class CanvasGroup;
+class Data;
+class Text;
+
+struct PetSellPromptAssets {
+    static constexpr std::string_view AssetName = "PetSellPromptAssets";
+
+    Sprite fKeySprite;
+
+    static PetSellPromptAssets Read(const Data& data);
+};
+
+/// One of the sell zone's two prompts: a copy of the main prompt's card that sells when it is held to the end, with the
+/// pointer or its key. A sale must be let go of before the next can start.
+class PetSellPrompt : public Component, public IPressHandler {
+public:
+    /// Makes the card, on a canvas of its own that is like `sharedCanvas`, `localX` metres beside the parent's origin.
+    /// Null when the card lacks a label or its bar.
+    static PetSellPrompt* Create(Object& parent, const Object& sharedCanvas, const Object& sharedCard, float localX,
+                                 PetSales::SellAction action, PetCollection& collection);
+
+    void RefreshTexts();
+    /// Unseen, with nothing held.
+    void Reset();
+    /// Scale and fade, for the zone to put on its timeline. From the end of `Appear` to `Disappear` it can be held.
+    Tween Appear(float seconds);
+    Tween Disappear(float seconds);
+    void AcceptInput() { acceptsInput = true; }
+    /// One frame of the key and the hold.
+    void Advance(float holdSeconds);
+
+private:
+    void OnPointerDown(const Pointer& pointer) override;
+    void OnPointerUp(const Pointer&) override { ReleasePointer(); }
+    void OnPointerExit(const Pointer&) override { ReleasePointer(); }
+
+    void ReadKey();
+    void TryStartHolding();
+    void ReleasePointer();
+    void LetGo();
+    void Interrupt();
+    void Complete();
+
+    PetSales::SellAction action = PetSales::SellAction::Selected;
+    Ref<PetCollection> collection;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Text> nameText;
+    Ref<Text> actionText;
+    Ref<Text> priceText;
+    HoldFill hold;
+    Tween feedbackTween;
+    bool acceptsInput = false;
+    bool keyboardHeld = false;
+    bool pointerHeld = false;
+    bool waitForRelease = false;
+};
