@@ -1,10 +1,11 @@
 #include "scene/game_scene.hpp"
 
 #include "engine/ui/event_system.hpp"
+#include "scene/floating_texts.hpp"
 #include "scene/settings_window.hpp"
-#include "scene/shared_feedback.hpp"
 #include "scene/stage.hpp"
 #include "services/analytics/game_ready_event.hpp"
+#include "services/interaction/interaction_panel.hpp"
 #include "services/ui/widgets.hpp"
 
 void BuildGameScene()
@@ -18,7 +19,7 @@ void BuildGameScene()
     // The player and the places that serve them.
 
     // Prompts, floating texts and settings.
-    BuildMainPrompt();
+    InteractionPanel::Create();
     BuildFloatingTexts(stage);
     BuildSettingsWindow(stage);
     Object::Create("GameReady").Add<GameReadyEvent>();

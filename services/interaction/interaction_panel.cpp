@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.hpp"
 #include "services/interaction/interaction_trigger.hpp"
+#include "services/interaction/prompt_card.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/text/number_formatter.hpp"
 
@@ -19,6 +20,15 @@ std::string_view ActionWord(InteractionType type)
 }
 
 } // namespace
+
+InteractionPanel& InteractionPanel::Create()
+{
+    const PromptCard card = PromptCard::Build("InteractionPanel", "key_e");
+    return card.CanvasObject().Add<InteractionPanel>([&](InteractionPanel& prompt) {
+        card.WireTo(prompt);
+        prompt.valueText = card.valueText;
+    });
+}
 
 void InteractionPanel::Show(InteractionTrigger* trigger)
 {

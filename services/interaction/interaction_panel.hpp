@@ -8,6 +8,9 @@ class InteractionPanel : public HoldPrompt, public SingleInstance<InteractionPan
 public:
     Ref<Text> valueText;
 
+    /// A prompt on a card of its own.
+    static InteractionPanel& Create();
+
     void Show(InteractionTrigger* trigger);
     /// False while the prompt still scales in.
     bool IsActiveForTrigger(const InteractionTrigger* trigger) const { return IsShownFor(trigger); }

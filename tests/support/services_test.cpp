@@ -1,10 +1,8 @@
 #include "tests/support/services_test.hpp"
 
-#include "engine/ui/text.hpp"
 #include "services/ads/google_ads_service.hpp"
 #include "services/analytics/firebase_revenue_reporter.hpp"
 #include "services/interaction/interaction_panel.hpp"
-#include "services/interaction/prompt_card.hpp"
 #include "services/shared/player_lookup.hpp"
 #include "services/shared/vendor_sdks.hpp"
 #include "services/text/game_localization.hpp"
@@ -61,11 +59,7 @@ Object& ServicesTest::AddTaggedPlayer(Vec3 position)
 
 InteractionPanel& ServicesTest::AddMainPrompt()
 {
-    const PromptCard card = PromptCard::Build("InteractionPanel", "key_e");
-    return card.CanvasObject().Add<InteractionPanel>([&](InteractionPanel& prompt) {
-        card.WireTo(prompt);
-        prompt.valueText = card.valueText;
-    });
+    return InteractionPanel::Create();
 }
 
 void ServicesTest::HoldPromptKey(Key key)

@@ -1,19 +1,9 @@
-#include "scene/shared_feedback.hpp"
+#include "scene/floating_texts.hpp"
 
 #include "scene/stage.hpp"
 #include "services/effects/floating_text.hpp"
 #include "services/effects/floating_text_pool.hpp"
-#include "services/interaction/interaction_panel.hpp"
-#include "services/interaction/prompt_card.hpp"
 #include "services/ui/widgets.hpp"
-
-void BuildMainPrompt()
-{
-    const PromptCard card = PromptCard::Build("InteractionPanel", "key_e");
-    InteractionPanel& prompt = card.CanvasObject().Add<InteractionPanel>();
-    card.WireTo(prompt);
-    prompt.valueText = card.valueText;
-}
 
 void BuildFloatingTexts(const Stage& stage)
 {
