@@ -12,6 +12,8 @@ namespace {
 
 constexpr float texelsPerEm = 48;
 constexpr int curveSteps = 4;
+/// In ems: the furthest from the shape that a point inside a loop of a letter counts as.
+constexpr float counterDepth = 0.08f;
 
 Vec2 PointOf(const FT_Vector* point)
 {
@@ -43,6 +45,30 @@ Contours ShapeOf(FT_Outline& outline)
     return shape;
 }
 
+std::uint8_t LevelAt(float distance)
+{
+    return ToInt<std::uint8_t>(Clamp01(0.5f - distance / (2 * Glyph::fieldReach)) * 255 + 0.5f);
+}
+
+/// Makes an outline fill the loops of letters like "a" and "g" whole, instead of leaving a pinhole in each.
+void ShallowCounters(Bitmap& field)
+{
+    Bitmap reached(field.width, field.height);
+    for (std::vector<glm::ivec2> open{{0, 0}}; !open.empty();) {
+        const glm::ivec2 at = open.back();
+        open.pop_back();
+        const bool isInField = at.x >= 0 && at.y >= 0 && at.x < field.width && at.y < field.height;
+        if (!isInField || *reached.At(at.x, at.y) || *field.At(at.x, at.y) >= LevelAt(0))
+            continue;
+        std::fill_n(reached.At(at.x, at.y), 4, 1);
+        open.insert(open.end(), {{at.x - 1, at.y}, {at.x + 1, at.y}, {at.x, at.y - 1}, {at.x, at.y + 1}});
+    }
+    for (std::size_t i = 0; i < field.pixels.size(); ++i) {
+        if (!reached.pixels[i])
+            field.pixels[i] = std::max(field.pixels[i], LevelAt(counterDepth));
+    }
+}
+
 } // namespace
 
 Rect Glyph::FieldExtent() const
@@ -58,10 +84,10 @@ Bitmap Glyph::DistanceField() const
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
             const Vec2 point = extent.min + (Vec2(x, field.height - 1 - y) + 0.5f) / texelsPerEm;
-            const float level = Clamp01(0.5f - shape.SignedDistance(point) / (2 * fieldReach));
-            std::fill_n(field.At(x, y), 4, ToInt<std::uint8_t>(level * 255 + 0.5f));
+            std::fill_n(field.At(x, y), 4, LevelAt(shape.SignedDistance(point)));
         }
     }
+    ShallowCounters(field);
     return field;
 }
 
