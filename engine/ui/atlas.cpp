@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int shelfStep = 16;
+/// A window full of icons must fit the atlas on any screen.
+constexpr float maxIconPixels = 256;
 
 Bitmap Premultiplied(Bitmap bitmap)
 {
@@ -38,10 +40,13 @@ Rect Atlas::RegionOf(const Sprite& sprite, float pixels)
 {
     if (!sprite)
         return White();
+    const bool isIcon = sprite.From() == Sprite::Source::Model;
+    if (isIcon)
+        pixels = std::min(pixels, maxIconPixels);
     std::size_t level = 0;
     while (level + 1 < resolutions.size() && static_cast<float>(resolutions[level]) < pixels)
         ++level;
-    auto& region = (sprite.From() == Sprite::Source::Model ? models : pictures)[sprite.Name()][level];
+    auto& region = (isIcon ? models : pictures)[sprite.Name()][level];
     if (!region)
         region = AddSprite(sprite, resolutions[level]);
     return *region;
