@@ -133,6 +133,7 @@ TEST_F(AnalyticsTest, EventsFromOtherThreadsAreSentInOrderOrCountedAsLost)
 {
     constexpr int Reporters = 4;
     constexpr int EventsEach = 2000;
+    log.Clear();
     std::atomic<int> finished = 0;
     std::vector<std::jthread> threads;
     threads.emplace_back([this] { sdk->check.set_value({true, "Available"}); });
