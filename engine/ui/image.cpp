@@ -38,6 +38,8 @@ void Image::BuildMesh(UiMesh& mesh) const
 
 void Image::Paint(Painter& painter, const Rect& rect) const
 {
+    if (preserveAspect && !sprite)
+        return;
     UiMesh& mesh = painter.ScratchMesh();
     const float spriteLength = MeshOf(*this, rect, mesh);
     painter.PaintMesh(mesh, sprite, spriteLength, material);

@@ -30,7 +30,7 @@ public:
     Sprite sprite;
     ImageType type = ImageType::Simple;
     ImageMaterial material = ImageMaterial::Plain;
-    /// Simple and filled: keeps the sprite's proportions, centred in the rectangle.
+    /// Simple and filled: keeps the sprite's proportions, centred in the rectangle. No sprite then shows nothing.
     bool preserveAspect = false;
     /// Enlarges or shrinks the borders of a sliced image and the tiles of a tiled one.
     float spriteScale = 1;

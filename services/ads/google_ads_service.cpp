@@ -224,7 +224,7 @@ bool GoogleAdsService::Show(Action onRewarded, Action onUnavailable)
     if (!IsRewardedReady() || showingRewardedAd) {
         LoadRewarded();
         if (onUnavailable)
-            onUnavailable();
+            Guarded(onUnavailable);
         return false;
     }
 

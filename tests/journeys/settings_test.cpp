@@ -1,0 +1,36 @@
+#include "engine/audio/audio_source.hpp"
+#include "engine/ui/text.hpp"
+#include "services/text/language_selection_button.hpp"
+#include "tests/support/journey_test.hpp"
+
+using Settings = JourneyByEitherControls;
+
+TEST_P(Settings, SwitchesThroughEveryLanguageAndKeepsTheLast)
+{
+    const char* titles[] = {"Settings", "Настройки", "Einstellungen", "Ajustes",
+                            "Ayarlar",  "Cài đặt",   "Paramètres",    "Налаштування"};
+    game->Click("SettingsButton");
+    game->Wait(0.4);
+    for (int language = 0; language < GameLanguageCount; ++language) {
+        game->Click(LanguageSelectionButton::ButtonNames[language]);
+        EXPECT_TRUE(IsShowing(titles[language])) << titles[language];
+        for (const Text* label : GameDriver::Named("SettingsWindow").GetAllInChildren<Text>())
+            EXPECT_FALSE(label->Overflows()) << label->text;
+    }
+
+    const AudioSource& music = *Scene::Find<AudioSource>();
+    ASSERT_TRUE(music.clip);
+    game->Click("MusicButton");
+    EXPECT_TRUE(music.IsMuted());
+    game->Click("SettingsClose");
+    game->Wait(0.4);
+    EXPECT_FALSE(Scene::FindByName("SettingsWindow"));
+
+    game->Restart();
+    game->Wait(0.2);
+    game->Click("SettingsButton");
+    game->Wait(0.4);
+    EXPECT_TRUE(IsShowing("Налаштування"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Settings, BothControls(), ControlsName);
