@@ -2,7 +2,9 @@
 
 #include "engine/core/assets.hpp"
 #include "engine/ui/interface.hpp"
+#include "engine/render/model.hpp"
 #include "scene/game_scene.hpp"
+#include "scene/world/landscape.hpp"
 #include "sdk/startup/bootstrap.hpp"
 #include "services/ads/ad_mob_configuration.hpp"
 #include "services/ads/google_ads_service.hpp"
@@ -16,6 +18,8 @@ Application MubbleHeist()
     game.identifier = "com.example.mubbleheist";
 
     // Each of these reads content that must be there, so that a fault in it stops the launch.
+    game.atRegistration.emplace_back(Model::CheckAll);
+    game.atRegistration.emplace_back(Landscape::Get);
     game.atRegistration.push_back(Interface::LoadContent);
     game.atRegistration.emplace_back([] { Assets::Load<AdMobConfiguration>(AdMobConfiguration::ResourceName); });
 

@@ -4,6 +4,7 @@
 #include "scene/floating_texts.hpp"
 #include "scene/settings_window.hpp"
 #include "scene/stage.hpp"
+#include "scene/world/world.hpp"
 #include "services/analytics/game_ready_event.hpp"
 #include "services/interaction/interaction_panel.hpp"
 #include "services/ui/widgets.hpp"
@@ -15,6 +16,7 @@ void BuildGameScene()
                       UI::AddScreen("OverlayCanvas", 20)};
 
     // The ground, the sky and the zones' scenery.
+    BuildWorld(stage);
 
     // The player and the places that serve them.
 

@@ -12,14 +12,14 @@ Vec3 ReadGroundPoint(const Data& data)
     return {point.x, 0, point.y};
 }
 
-Rect ReadArea(const Data& data)
+} // namespace
+
+Rect ReadGroundArea(const Data& data)
 {
     const auto x = data.Get<Vec2>("x");
     const auto z = data.Get<Vec2>("z");
     return {{x[0], z[0]}, {x[1], z[1]}};
 }
-
-} // namespace
 
 const WorldLayout& WorldLayout::Get()
 {
@@ -29,9 +29,9 @@ const WorldLayout& WorldLayout::Get()
 WorldLayout WorldLayout::Read(const Data& data)
 {
     WorldLayout layout;
-    layout.home = ReadArea(data["home"]);
-    layout.heistLane = ReadArea(data["heistLane"]);
-    layout.mubbleLane = ReadArea(data["mubbleLane"]);
+    layout.home = ReadGroundArea(data["home"]);
+    layout.heistLane = ReadGroundArea(data["heistLane"]);
+    layout.mubbleLane = ReadGroundArea(data["mubbleLane"]);
     for (const auto& [name, place] : data["places"].Fields())
         layout.places[name] = {ReadGroundPoint(place["at"]), place.Get<float>("yaw"), place.Get<Vec2>("size")};
     layout.campSize = data.Get<Vec2>("campSize");

@@ -38,3 +38,6 @@ struct WorldLayout {
 
     const Place& PlaceNamed(std::string_view name) const;
 };
+
+/// From {"x": [from, to], "z": [from, to]}.
+Rect ReadGroundArea(const Data& data);

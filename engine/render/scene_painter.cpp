@@ -7,7 +7,6 @@
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/scenery.hpp"
 #include "engine/render/model_shape.hpp"
 #include "engine/render/sky.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -21,6 +20,10 @@ constexpr float FarShare = 0.06f;
 constexpr float VisibleShare = 0.012f;
 /// Only figures are refined in a close-up: anything with a longer diagonal, in metres, is always large on screen.
 constexpr float LargestFigure = 6;
+
+/// Scenery lower than this, in metres, never hides much.
+constexpr float LeastObstacleHeight = 2.2f;
+constexpr float ObstacleOpacity = 0.2f;
 
 /// How much of the daylight is left under a black sun.
 constexpr float LeastLight = 0.12f;
@@ -98,33 +101,42 @@ void ScenePainter::Gather()
 {
     items.clear();
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-        if (renderer->model && renderer->material.color.a > 0) {
-            Consider(
-                {renderer->model, &renderer->Owner().WorldMatrix(), &renderer->material, renderer->animator, {}, 0},
-                renderer->drawDistance);
-        }
+        if (!renderer->model || renderer->material.color.a <= 0)
+            continue;
+        const Bounds rest = renderer->WorldBounds();
+        // Limbs swing out of the box that holds the model at rest.
+        const Bounds reach =
+            renderer->animator ? Bounds::Around(rest.Center(), Vec3(Length(rest.Size()) * 1.3f)) : rest;
+        if (view->Touches(reach) && Distance(rest.Center(), view->Eye()) <= renderer->drawDistance)
+            Offer({renderer->model, &renderer->Owner().WorldMatrix(), renderer->material, renderer->animator}, rest);
     }
     for (const Scenery* scenery : Scenery::Live()) {
         for (const Scenery::Chunk& chunk : scenery->Chunks()) {
-            if (!view->Touches(chunk.bounds))
-                continue;
-            for (const Scenery::Piece& piece : chunk.pieces)
-                Consider({piece.model, &piece.matrix, &piece.material, nullptr, {}, 0});
+            if (view->Touches(chunk.bounds))
+                Gather(chunk);
         }
     }
 }
 
-void ScenePainter::Consider(Item item, float drawDistance)
+void ScenePainter::Gather(const Scenery::Chunk& chunk)
 {
-    const Bounds rest = item.model->LocalBounds().Transformed(*item.matrix);
-    const float diagonal = Length(rest.Size());
-    // Limbs swing out of the box that holds the model at rest.
-    if (!view->Touches(item.animator ? Bounds::Around(rest.Center(), Vec3(diagonal * 1.3f)) : rest))
-        return;
-    const float share = view->ScreenShare(diagonal, rest.Center());
-    item.distance = Distance(rest.Center(), view->Eye());
+    for (const Scenery::Piece& piece : chunk.pieces) {
+        if (!view->Touches(piece.bounds))
+            continue;
+        Item item{piece.model, &piece.matrix, piece.material};
+        if (piece.bounds.Size().y > LeastObstacleHeight && view->IsBlockedBy(piece.bounds))
+            item.material.color.a *= ObstacleOpacity;
+        Offer(item, piece.bounds);
+    }
+}
+
+void ScenePainter::Offer(Item item, const Bounds& bounds)
+{
+    const float diagonal = Length(bounds.Size());
+    const float share = view->ScreenShare(diagonal, bounds.Center());
+    item.distance = Distance(bounds.Center(), view->Eye());
     item.detail = DetailFor(share, diagonal);
-    if (share >= VisibleShare && item.distance <= drawDistance)
+    if (share >= VisibleShare)
         items.push_back(item);
 }
 
@@ -137,9 +149,9 @@ void ScenePainter::PaintItem(const Item& item, bool asBackdrop)
     }
     for (std::size_t part = 0; part < meshes.size(); ++part) {
         if (item.animator)
-            PaintMesh(meshes[part], *item.matrix * pose[part], *item.material, asBackdrop);
+            PaintMesh(meshes[part], *item.matrix * pose[part], item.material, asBackdrop);
         else if (!item.model->Parts()[part].hidden)
-            PaintMesh(meshes[part], *item.matrix, *item.material, asBackdrop);
+            PaintMesh(meshes[part], *item.matrix, item.material, asBackdrop);
     }
 }
 
@@ -196,12 +208,14 @@ void ScenePainter::PaintSky(const Sky& sky)
         below = first;
     }
 
-    const float darkness = InverseLerp(0.36f, 0.3f, Brightness(sky.zenith) * lighting.tint.g);
+    const float darkness =
+        std::max(InverseLerp(0.36f, 0.24f, Brightness(sky.zenith)), InverseLerp(0.8f, 0.6f, lighting.tint.g));
+    const Color cloudColor = Lerp(Colors::White, sky.horizon, 0.25f).WithAlpha(1 - darkness);
     const Mat4 aroundEye = AboutPivot({}, view->Eye(), {});
-    for (const auto& [model, opacity] : {std::pair{sky.stars, darkness}, {sky.clouds, 1 - darkness}}) {
-        const Material material{Colors::White.WithAlpha(opacity), true};
-        if (model && opacity > 0)
-            PaintItem({model, &aroundEye, &material, nullptr, Detail::Authored, 0}, true);
+    for (const auto& [model, color] :
+         {std::pair{sky.stars, Colors::White.WithAlpha(darkness)}, {sky.clouds, cloudColor}}) {
+        if (model && color.a > 0)
+            PaintItem({model, &aroundEye, {color, true}, nullptr, Detail::Authored}, true);
     }
 }
 

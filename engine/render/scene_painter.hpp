@@ -3,6 +3,7 @@
 #include "engine/render/lighting.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
+#include "engine/render/scenery.hpp"
 #include "engine/render/view_volume.hpp"
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -42,15 +43,17 @@ private:
     struct Item {
         const Model* model;
         const Mat4* matrix;
-        const Material* material;
-        Animator* animator;
-        Detail detail;
-        float distance;
+        Material material;
+        Animator* animator = nullptr;
+        Detail detail = Detail::Authored;
+        float distance = 0;
     };
 
     void SetUpLightAndHaze(const Camera& camera, const Sky* sky);
     void Gather();
-    void Consider(Item item, float drawDistance = std::numeric_limits<float>::infinity());
+    void Gather(const Scenery::Chunk& chunk);
+    /// Takes an item that is in view, unless it is too small to see.
+    void Offer(Item item, const Bounds& bounds);
     void PaintItem(const Item& item, bool asBackdrop = false);
     void PaintMesh(const Mesh& mesh, const Mat4& matrix, const Material& material, bool asBackdrop);
     void PaintSky(const Sky& sky);

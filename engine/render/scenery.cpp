@@ -16,6 +16,6 @@ void Scenery::Add(const Model& model, Vec3 position, float yaw, Vec3 scale, Mate
     Chunk& chunk = known != chunks.end() ? *known : chunks.emplace_back(Chunk{cell, {}, {}});
 
     const Mat4 matrix = AboutPivot({}, position, Euler(0, yaw, 0), scale);
-    chunk.pieces.push_back({&model, matrix, material});
-    chunk.bounds.Encapsulate(model.LocalBounds().Transformed(matrix));
+    chunk.pieces.push_back({&model, matrix, material, model.LocalBounds().Transformed(matrix)});
+    chunk.bounds.Encapsulate(chunk.pieces.back().bounds);
 }

@@ -15,6 +15,7 @@ public:
         const Model* model = nullptr;
         Mat4 matrix;
         Material material;
+        Bounds bounds;
     };
 
     struct Chunk {

@@ -13,8 +13,8 @@ public:
     Color horizon = Color::Hex(0xcdeeff);
     float hazeStart = 45; ///< Metres ahead of the camera.
     float hazeEnd = 130;  ///< Nothing is drawn beyond.
-    /// Drawn around the camera, as if infinitely far; author them some 100 m out. Stars come out as the zenith
-    /// darkens, and clouds fade.
+    /// Drawn around the camera, as if infinitely far; author them some 100 m out. Stars come out and clouds fade
+    /// as the zenith or the sun darkens.
     const Model* clouds = nullptr;
     const Model* stars = nullptr;
 };

@@ -5,7 +5,7 @@
 
 ViewVolume::ViewVolume(const Camera& camera, float reach)
     : eye(camera.Owner().Position()), forward(camera.Owner().Forward()), orthographic(camera.orthographic),
-      zoom(camera.ProjectionMatrix()[1][1] / 2)
+      zoom(camera.ProjectionMatrix()[1][1] / 2), clearDistance(camera.clearDistance)
 {
     const Mat4 rows = glm::transpose(camera.ViewProjectionMatrix());
     const Vec4 far(-forward, glm::dot(forward, eye) + std::min(reach, camera.farClip));
@@ -18,6 +18,19 @@ bool ViewVolume::Touches(const Bounds& bounds) const
     const Vec3 extents = bounds.Extents();
     return std::ranges::all_of(
         planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), extents) >= 0; });
+}
+
+bool ViewVolume::IsBlockedBy(const Bounds& bounds) const
+{
+    constexpr float Step = 1; // Metres between probes, and the room each one wants.
+    if (Distance(bounds.ClosestPoint(eye), eye) > clearDistance)
+        return false;
+    for (int i = 0; i <= ToInt(clearDistance / Step); ++i) {
+        const Vec3 probe = eye + forward * (static_cast<float>(i) * Step);
+        if (Distance(bounds.ClosestPoint(probe), probe) < Step / 2)
+            return true;
+    }
+    return false;
 }
 
 float ViewVolume::ScreenShare(float metres, Vec3 point) const

@@ -16,6 +16,8 @@ public:
     Vec3 ToEye(Vec3 point) const { return orthographic ? -forward : eye - point; }
     /// It may say yes for a box just outside a corner.
     bool Touches(const Bounds& bounds) const;
+    /// Whether the box is in the middle of the view, within the distance that the camera keeps clear.
+    bool IsBlockedBy(const Bounds& bounds) const;
     /// The share of the screen's height that a length takes up at the point.
     float ScreenShare(float metres, Vec3 point) const;
 
@@ -25,4 +27,5 @@ private:
     Vec3 forward;
     bool orthographic;
     float zoom;
+    float clearDistance;
 };
