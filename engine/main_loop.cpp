@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,7 @@ void RunFrames(Engine& engine, SdlHost& host)
 {
     Window& window = host.TheWindow();
     Clock::time_point previous = Clock::now();
+    bool hasShownAFrame = false;
     while (!engine.IsQuitRequested()) {
         const Clock::time_point start = Clock::now();
         engine.Update(Duration(start - previous).count(), LongestGameStep);
@@ -29,6 +31,8 @@ void RunFrames(Engine& engine, SdlHost& host)
         if (host.IsVisible()) {
             engine.Draw();
             window.Present();
+            if (!std::exchange(hasShownAFrame, true))
+                Log::Info(FirstFrameLine);
             // A little under the display's period: it never holds back a working vsync, and stands in for a missing
             // one.
             shortestFrame = Duration(0.9 / window.RefreshRate());

@@ -15,7 +15,7 @@ LogCapture::~LogCapture()
     Log::Redirect({});
     if (!testing::Test::HasFailure())
         return;
-    constexpr std::size_t Shown = 25;
+    constexpr std::size_t Shown = 12;
     for (std::size_t i = lines.size() - std::min(lines.size(), Shown); i < lines.size(); ++i)
         std::cerr << "  log: " << lines[i].second << '\n';
 }
