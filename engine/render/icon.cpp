@@ -42,9 +42,10 @@ std::vector<Triangle> Project(const Model& model, const IconView& view)
         const Mat4 matrix = turn * pose[part];
         const auto corner = [&](std::uint32_t index) {
             const MeshVertex& vertex = mesh.vertices[index];
-            const Vec3 light = vertex.glows ? Vec3(1) : lighting.On(Normalized(glm::mat3(matrix) * vertex.normal));
-            return Corner{Vec3(matrix * Vec4(vertex.position, 1)) * Vec3(1, -1, 1),
-                          glm::min(ToVector(vertex.color) * Vec4(light, 1), 1.0f)};
+            Vec4 color = ToVector(vertex.color);
+            if (!vertex.glows)
+                color = glm::min(lighting.Lit(color, Normalized(glm::mat3(matrix) * vertex.normal)), 1.0f);
+            return Corner{Vec3(matrix * Vec4(vertex.position, 1)) * Vec3(1, -1, 1), color};
         };
         for (const Mesh::Triangle& indices : mesh.triangles) {
             const Triangle triangle{corner(indices[0]), corner(indices[1]), corner(indices[2])};

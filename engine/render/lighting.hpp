@@ -7,13 +7,16 @@ struct Lighting {
     Vec3 toSun = WorldUp;
     Vec3 tint{1};
 
-    /// What a surface's colour is multiplied by.
-    Vec3 On(Vec3 normal) const
+    Vec4 Lit(Vec4 color, Vec3 normal) const
     {
         constexpr Vec3 Ambient{0.66f, 0.68f, 0.75f};
         constexpr Vec3 Sun{0.33f, 0.30f, 0.21f};
         constexpr float SkyGlow = 0.09f;
-        return (Ambient + SkyGlow * normal.y + Sun * std::max(0.0f, glm::dot(normal, toSun))) * tint;
+        // Some of the tint's hue is added too: multiplied alone, a blue night would leave grass merely dark.
+        constexpr float Veil = 0.6f;
+        const Vec3 light = Ambient + SkyGlow * normal.y + Sun * std::max(0.0f, glm::dot(normal, toSun));
+        const Vec3 hue = tint - std::min({tint.r, tint.g, tint.b});
+        return {(Vec3(color) * tint + hue * Veil) * light, color.a};
     }
 };
 

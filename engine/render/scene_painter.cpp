@@ -26,7 +26,7 @@ constexpr float LeastObstacleHeight = 2.2f;
 constexpr float ObstacleOpacity = 0.2f;
 
 /// How much of the daylight is left under a black sun.
-constexpr float LeastLight = 0.12f;
+constexpr float LeastLight = 0.2f;
 
 constexpr float ShadowLift = 0.07f;
 constexpr Vec4 ShadowColor{0.05f, 0.07f, 0.2f, 0.3f};
@@ -169,7 +169,7 @@ void ScenePainter::PaintMesh(const Mesh& mesh, const Mat4& matrix, const Materia
     for (const MeshVertex& vertex : mesh.vertices) {
         Vec4 color = ToVector(vertex.color) * tint;
         if (!vertex.glows && !material.glows)
-            color *= Vec4(lighting.On(glm::normalize(normalAxes * vertex.normal)), 1);
+            color = lighting.Lit(color, glm::normalize(normalAxes * vertex.normal));
         AddVertex(axes * vertex.position + origin, color);
     }
 

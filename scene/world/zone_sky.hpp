@@ -21,7 +21,7 @@ public:
     Ref<Sky> sky;
     /// In order along Z. The first also covers all that lies before it.
     std::vector<Stretch> stretches;
-    float blendLength = 14;
+    float blendLength = 8;
 
 private:
     void LateTick() override;
