@@ -1,0 +1,67 @@
+#include "scene/player_controls.hpp"
+
+#include "engine/ui/floating_joystick.hpp"
+#include "player/character/mobile_input.hpp"
+#include "scene/stage.hpp"
+#include "sdk/tovask_sdk.hpp"
+#include "services/ui/widgets.hpp"
+
+namespace {
+
+FloatingJoystick& AddJoystick(Object& hud)
+{
+    Object& field = UI::AddRect(hud, "Joystick", UI::Span(Anchor::BottomLeft, Anchor::Top));
+    Image& base = UI::AddIcon(field, "Base", UI::At(Anchor::BottomLeft, {260, 220}, Vec2(280)), Sprite("joystick_base"));
+    Image& knob = UI::AddIcon(base.Owner(), "Knob", UI::Sized(Vec2(136)), Sprite("joystick_knob"));
+
+    FloatingJoystick& joystick = field.Add<FloatingJoystick>();
+    joystick.background = base.Rectangle();
+    joystick.handle = knob.Rectangle();
+    return joystick;
+}
+
+JumpButton& AddJumpButton(Object& hud)
+{
+    Image& face =
+        UI::AddIcon(hud, "JumpButton", UI::At(Anchor::BottomRight, {-220, 200}, Vec2(220)), Sprite("button_round"));
+    face.color = Palette::Blue;
+    face.pointerTarget = true;
+    UI::AddIcon(face.Owner(), "Icon", UI::At(Anchor::Center, {0, 6}, Vec2(128)), Sprite("jump"));
+    face.Owner().Add<Button>();
+    return face.Owner().Add<JumpButton>();
+}
+
+/// Returns the room for its keys. Rows count from the top.
+Object& AddHintRow(Object& hints, int row, const std::string& action)
+{
+    Object& line = UI::AddRect(hints, "Hint", UI::FromTop(14 + 50 * static_cast<float>(row), 44, 16));
+    UI::AddLabel(line, "Action", UI::Inset({.left = 192}), action, {.size = 27, .alignment = Anchor::Left});
+    return UI::AddRect(line, "Keys", UI::Pinned(Anchor::Left, {}, {180, 44}));
+}
+
+void AddControlHints(Object& hud)
+{
+    const auto corner = UI::Pinned(Anchor::BottomLeft, {24, 20}, {410, 222});
+    Object& hints = UI::AddPlate(hud, "ControlHints", corner, Palette::Ink.WithAlpha(0.35f)).Owner();
+    hints.SetActive(!TovaskSDK::Device().IsMobile());
+
+    Object& movement = AddHintRow(hints, 0, "Move");
+    float x = 0;
+    for (const char* key : {"W", "A", "S", "D"}) {
+        UI::AddKeyHint(movement, key, UI::Pinned(Anchor::Left, {x, 0}, Vec2(42)));
+        x += 46;
+    }
+    UI::AddKeyHint(AddHintRow(hints, 1, "Jump"), "Space", UI::Sized({180, 42}));
+    UI::AddIcon(AddHintRow(hints, 2, "Look around"), "Mouse", UI::Sized(Vec2(48)), Sprite("mouse_right"));
+    UI::AddKeyHint(AddHintRow(hints, 3, "Hold to use"), "E", UI::Sized(Vec2(42)));
+}
+
+} // namespace
+
+void BuildPlayerControls(const Stage& stage)
+{
+    MobileInput& touch = Object::Create("MobileInput").Add<MobileInput>();
+    touch.joystick = AddJoystick(stage.hud);
+    touch.jumpButton = AddJumpButton(stage.hud);
+    AddControlHints(stage.hud);
+}

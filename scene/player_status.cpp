@@ -1,0 +1,115 @@
+#include "scene/player_status.hpp"
+
+#include "engine/core/scene.hpp"
+#include "player/economy/cash_manager.hpp"
+#include "player/speed/speed_ad_button.hpp"
+#include "player/speed/speed_manager.hpp"
+#include "scene/player_content.hpp"
+#include "scene/stage.hpp"
+#include "services/effects/tweeners.hpp"
+#include "services/ui/widgets.hpp"
+
+namespace {
+
+UI::Placement InLeftColumn(float y)
+{
+    return UI::At(Anchor::TopLeft, {85, y}, Vec2(120));
+}
+
+Text& AddCounter(Object& hud, std::string name, float y, std::string icon, Color color)
+{
+    const auto placement = UI::Pinned(Anchor::TopLeft, {60, y}, {340, 80});
+    Object& counter = UI::AddPlate(hud, std::move(name), placement, Palette::Shade, "pill").Owner();
+    UI::AddIcon(counter, "Icon", UI::At(Anchor::Left, {18, 0}, Vec2(108)), Sprite(std::move(icon)));
+    return UI::AddText(counter, "Value", UI::Inset({.left = 80, .right = 24}), {}, {.size = 54, .color = color});
+}
+
+/// Tells that the button plays an ad.
+Object& AddAdMark(Object& button)
+{
+    return UI::AddIcon(button, "AdMark", UI::At(Anchor::TopRight, {-6, -10}, Vec2(58)), Sprite("video")).Owner();
+}
+
+void AddPulse(Object& object)
+{
+    object.Add<UI::ScaleTweener>().targetScale = Vec3(1.08f);
+}
+
+void AddFreeSpeedButton(Object& hud)
+{
+    const CharacterContent& content = CharacterContent::Get();
+    const auto button = UI::AddMenuButton(
+        hud, "FreeSpeedButton", InLeftColumn(-450),
+        {.color = Palette::Yellow, .icon = "shoe", .text = '+' + std::to_string(content.freeSpeedPoints)});
+    button.button.greyWhenDisabled = false;
+    Image& shade = UI::AddPlate(button.Owner(), "Cooldown", UI::Fill(3));
+    shade.type = ImageType::Filled;
+    shade.fillMethod = FillMethod::BottomToTop;
+
+    SpeedAdButton& offer = button.Owner().Add<SpeedAdButton>();
+    offer._speedAmount = content.freeSpeedPoints;
+    offer._cooldownDuration = content.freeSpeedCooldown;
+    offer._adButton = button.button;
+    offer._readyState = AddAdMark(button.Owner());
+    offer._cooldownState = shade.Owner();
+    offer._cooldownFillImage = shade;
+    offer._timerText = UI::AddText(button.Owner(), "Timer", UI::At(Anchor::Center, {0, 8}, {108, 50}), {}, {.size = 38});
+}
+
+void AddTrainingBoost(Object& hud, SpeedManager& speed)
+{
+    const auto button = UI::AddMenuButton(hud, "TrainingBoostButton", InLeftColumn(-590),
+                                          {.color = Palette::Orange, .icon = "lightning", .text = "X2"});
+    AddAdMark(button.Owner());
+    AddPulse(button.Owner());
+    speed._temporaryTrainingBoostButton = button.button;
+
+    Text& timer = UI::AddText(hud, "TrainingBoostTimer", InLeftColumn(-590), {},
+                              {.size = 38, .color = Palette::Yellow, .alignment = Anchor::Bottom});
+    UI::AddIcon(timer.Owner(), "Icon", UI::Pinned(Anchor::TopLeft, {-4, 0}, Vec2(76)), Sprite("lightning"));
+    UI::AddText(timer.Owner(), "Factor", UI::Pinned(Anchor::TopRight, {0, -18}, {56, 44}), "X2", {.size = 34});
+    speed._temporaryTrainingBoostTimerText = timer;
+}
+
+void AddGuardOffer(Object& hud, SpeedManager& speed)
+{
+    const auto button = UI::AddButton(hud, "GuardOfferButton", UI::At(Anchor::TopRight, {-350, -230}, {310, 120}),
+                                      {.color = Palette::Yellow, .icon = "shoe", .text = "+0", .fontSize = 58});
+    AddAdMark(button.Owner());
+    AddPulse(button.Owner());
+    speed._guardSpeedRewardButton = button.button;
+    speed._guardSpeedRewardAmountText = button.text;
+}
+
+} // namespace
+
+void BuildPlayerStatus(const Stage& stage)
+{
+    Object::Create("CashManager").Add<CashManager>()._cashText =
+        AddCounter(stage.hud, "CashCounter", -32, "cash", Palette::CashText);
+
+    SpeedManager& speed = Object::Create("SpeedManager").Add<SpeedManager>();
+    speed._startingActualSpeed = CharacterContent::Get().startingSpeed;
+    speed._speedDisplayText = AddCounter(stage.hud, "SpeedCounter", -134, "shoe", Palette::SpeedText);
+    AddFreeSpeedButton(stage.hud);
+    AddTrainingBoost(stage.hud, speed);
+    AddGuardOffer(stage.hud, speed);
+}
+
+void BuildSlowModeToggle(const Stage& stage)
+{
+    Object& row = *stage.menus.FindDescendant("SlowModeRow");
+    Object& toggle = UI::AddRect(row, "SlowModeButton", UI::Pinned(Anchor::Right, {-8, 0}, {220, 100}));
+    const auto addFace = [&toggle](std::string name, Color color, std::string icon) -> Object& {
+        Image& face = UI::AddPlate(toggle, std::move(name), UI::Fill(), color, "button");
+        face.pointerTarget = true;
+        UI::AddPlate(face.Owner(), "Gloss", UI::Fill(), Colors::White, "button_gloss");
+        UI::AddIcon(face.Owner(), "Icon", UI::Inset({.top = 12, .bottom = 19}), Sprite(std::move(icon)));
+        return face.Owner();
+    };
+
+    SpeedManager& speed = *Scene::Find<SpeedManager>();
+    speed._slowModeToggleButton = toggle.Add<Button>();
+    speed._slowModeOffVisual = addFace("Off", Palette::Grey, "close");
+    speed._slowModeOnVisual = addFace("On", Palette::Green, "check");
+}

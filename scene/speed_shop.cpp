@@ -1,0 +1,70 @@
+#include "scene/speed_shop.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/render/model.hpp"
+#include "player/speed/speed_upgrade_panel.hpp"
+#include "player/speed/speed_upgrade_slot.hpp"
+#include "player/speed/speed_upgrade_trigger.hpp"
+#include "scene/player_content.hpp"
+#include "scene/stage.hpp"
+#include "services/ui/signs.hpp"
+#include "services/ui/windows.hpp"
+
+namespace {
+
+constexpr Vec2 RowSize{916, 136};
+constexpr float RowSpacing = 12;
+
+SpeedUpgradeSlot& AddSpeedRow(Object& list, int amount)
+{
+    const std::string number = std::to_string(amount);
+    Object& row = UI::AddPanel(list, "SpeedRow" + number, UI::Sized(RowSize), Palette::Card).Owner();
+    UI::AddIcon(row, "Icon", UI::At(Anchor::Left, {72, 0}, Vec2(104)), Sprite("shoe"));
+    UI::AddText(row, "Amount", UI::At(Anchor::Left, {186, 0}, {116, 80}), '+' + number,
+                {.size = 58, .color = Palette::Yellow});
+    UI::AddPlate(row, "Well", UI::At(Anchor::Left, {436, 0}, {360, 84}), Palette::Well, "pill");
+    UI::AddIcon(row, "Arrow", UI::At(Anchor::Left, {436, 0}, Vec2(48)), Sprite("arrow_right"));
+    const auto buy = UI::AddButton(row, "BuySpeed" + number, UI::Pinned(Anchor::Right, {-16, 0}, {270, 104}),
+                                   {.text = "$0", .fontSize = 48});
+    buy.button.greyWhenDisabled = false;
+
+    SpeedUpgradeSlot& slot = row.Add<SpeedUpgradeSlot>();
+    slot._speedAmount = amount;
+    slot._currentSpeedText = UI::AddText(row, "Current", UI::At(Anchor::Left, {340, 0}, {136, 64}), {}, {.size = 44});
+    slot._newSpeedText = UI::AddText(row, "New", UI::At(Anchor::Left, {532, 0}, {136, 64}), {},
+                                     {.size = 44, .color = Palette::SpeedText});
+    slot._priceText = buy.text;
+    slot._buyButton = buy.button;
+    slot._buttonImage = buy.face;
+    slot._affordableColor = Palette::Green;
+    slot._unaffordableColor = Palette::Grey;
+    return slot;
+}
+
+void BuildSpeedWindow(const Stage& stage)
+{
+    const std::vector<int>& amounts = CharacterContent::Get().speedShopRows;
+    const Vec2 size{RowSize.x + 64, static_cast<float>(amounts.size()) * (RowSize.y + RowSpacing) + 156};
+    const auto window = UI::AddWindow(stage.menus, "SpeedShopWindow", UI::At(Anchor::Center, {0, 110}, size),
+                                      {.title = "Speed Upgrade", .icon = "lightning", .closeName = "SpeedShopClose"});
+    Object& list = UI::AddColumn(window.body, "Rows", UI::Fill(), RowSpacing);
+
+    SpeedUpgradePanel& panel = window.root.Add<SpeedUpgradePanel>();
+    panel._closeButton = window.close;
+    for (const int amount : amounts)
+        panel._slots.emplace_back(AddSpeedRow(list, amount));
+}
+
+} // namespace
+
+void BuildSpeedShop(const Stage& stage)
+{
+    Object& shop = stage.CreatePlace("SpeedShop");
+    Model::Get("speed_shop").Instantiate(&shop);
+    BoxCollider& walls = shop.Add<BoxCollider>();
+    walls.center = {0, 2.5f, -1.9f};
+    walls.size = {5, 5, 2.2f};
+    UI::AddSign(shop, "Sign", {0, 6.5f, -2}, {.label = "Speed", .icon = "lightning"});
+    shop.CreateChild("SpeedShopSpot", {0, 0, 0.6f}).Add<SpeedUpgradeTrigger>();
+    BuildSpeedWindow(stage);
+}
