@@ -1,9 +1,11 @@
 #include "app/mubble_heist.hpp"
 
 #include "engine/core/assets.hpp"
-#include "engine/ui/interface.hpp"
 #include "engine/render/model.hpp"
+#include "engine/ui/interface.hpp"
+#include "player/skins/skin_availability_controller.hpp"
 #include "scene/game_scene.hpp"
+#include "scene/player_content.hpp"
 #include "scene/world/landscape.hpp"
 #include "sdk/startup/bootstrap.hpp"
 #include "services/ads/ad_mob_configuration.hpp"
@@ -22,6 +24,9 @@ Application MubbleHeist()
     game.atRegistration.emplace_back(Landscape::Get);
     game.atRegistration.push_back(Interface::LoadContent);
     game.atRegistration.emplace_back([] { Assets::Load<AdMobConfiguration>(AdMobConfiguration::ResourceName); });
+    game.atRegistration.emplace_back(CharacterContent::Get);
+    game.atRegistration.emplace_back(TreadmillContent::Get);
+    game.atRegistration.emplace_back(TrailContent::Get);
 
     // What other threads can reach outlives a run.
     game.atRegistration.emplace_back(FirebaseRevenueReporter::ResetStaticState);
@@ -37,6 +42,7 @@ Application MubbleHeist()
     game.buildScene = BuildGameScene;
 
     // In the order they run once the scene has woken.
+    game.afterScene.emplace_back(SkinAvailabilityController::CreateForScene);
 
     return game;
 }

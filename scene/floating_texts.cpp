@@ -7,11 +7,11 @@
 
 void BuildFloatingTexts(const Stage& stage)
 {
-    Object& root = UI::AddRect(stage.hud, "FloatingTexts", UI::At(Anchor::Center, {0, 90}, {}));
+    Object& root = UI::AddRect(stage.hud, "FloatingTexts", UI::At(Anchor::Center, {0, -70}, {}));
     Object& sample = UI::AddText(root, "FloatingText", UI::Sized({420, 80}), {}, {.size = 54}).Owner();
     sample.SetActive(false);
 
     FloatingTextPool& pool = root.Add<FloatingTextPool>();
     pool._template = sample.Add<FloatingText>();
-    pool._randomOffset = {150, 50};
+    pool._randomOffset = {220, 40};
 }

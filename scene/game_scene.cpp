@@ -2,8 +2,16 @@
 
 #include "engine/ui/event_system.hpp"
 #include "scene/floating_texts.hpp"
+#include "scene/player_character.hpp"
+#include "scene/player_controls.hpp"
+#include "scene/player_status.hpp"
+#include "scene/rebirth_window.hpp"
 #include "scene/settings_window.hpp"
+#include "scene/skin_stands.hpp"
+#include "scene/speed_shop.hpp"
 #include "scene/stage.hpp"
+#include "scene/trail_shop.hpp"
+#include "scene/treadmill.hpp"
 #include "scene/world/world.hpp"
 #include "services/analytics/game_ready_event.hpp"
 #include "services/interaction/interaction_panel.hpp"
@@ -19,11 +27,20 @@ void BuildGameScene()
     BuildWorld(stage);
 
     // The player and the places that serve them.
+    BuildPlayerCharacter(stage);
+    BuildPlayerControls(stage);
+    BuildPlayerStatus(stage);
+    BuildSpeedShop(stage);
+    BuildTreadmill(stage);
+    BuildTrailShop(stage);
+    BuildSkinStands(stage);
+    BuildRebirthWindow(stage);
 
     // Prompts, floating texts and settings.
     InteractionPanel::Create();
     BuildFloatingTexts(stage);
     BuildSettingsWindow(stage);
+    BuildSlowModeToggle(stage);
     Object::Create("GameReady").Add<GameReadyEvent>();
 
     // The egg heist: camps, night, pen and inventory.

@@ -31,7 +31,7 @@ Object& BuildCamera(Object& player)
 {
     const CharacterContent& content = CharacterContent::Get();
     Object& camera = Object::Create("Main Camera");
-    camera.Add<Camera>();
+    camera.Add<Camera>().clearDistance = content.cameraDistance - 1;
     CameraOrbit& orbit = camera.Add<CameraOrbit>();
     orbit.target = player;
     orbit.distance = content.cameraDistance;
