@@ -3,6 +3,8 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/model.hpp"
 #include "engine/ui/interface.hpp"
+#include "heist/pets/pet_catalog.hpp"
+#include "heist/pets/pet_system_bootstrap.hpp"
 #include "player/skins/skin_availability_controller.hpp"
 #include "scene/game_scene.hpp"
 #include "scene/player_content.hpp"
@@ -20,6 +22,7 @@ Application MubbleHeist()
     game.identifier = "com.example.mubbleheist";
 
     // Each of these reads content that must be there, so that a fault in it stops the launch.
+    game.atRegistration.emplace_back([] { Assets::Require<PetCatalog>(PetCatalog::AssetName); });
     game.atRegistration.emplace_back(Model::CheckAll);
     game.atRegistration.emplace_back(Landscape::Get);
     game.atRegistration.push_back(Interface::LoadContent);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/event_system.hpp"
 #include "scene/floating_texts.hpp"
+#include "scene/pets/pets.hpp"
 #include "scene/player_character.hpp"
 #include "scene/player_controls.hpp"
 #include "scene/player_status.hpp"
@@ -46,6 +47,7 @@ void BuildGameScene()
     // The egg heist: camps, night, pen and inventory.
 
     // Pets and their windows.
+    BuildPets(stage);
 
     // Rivals.
 

@@ -18,3 +18,11 @@ T& Instantiate(const T& original, Object* parent = nullptr)
 
 /// The root made with Object::CreateTemplate under this name, or null.
 Object* FindTemplate(std::string_view name);
+
+/// The T on that root, or null.
+template <std::derived_from<Component> T>
+T* FindTemplate(std::string_view name)
+{
+    const Object* root = FindTemplate(name);
+    return root ? root->Get<T>() : nullptr;
+}

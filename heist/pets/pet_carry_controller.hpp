@@ -26,7 +26,7 @@ public:
     void Deselect();
     /// The held pet is gone for good. False when there is none.
     bool LoseSelectedPet();
-    /// The pose stays on while an egg is held.
+    /// The pose stays on while anything else is held.
     void SetCarryAnimation(bool value);
 
 private:

@@ -6,7 +6,6 @@
 #include "heist/pets/pet_index_progress.hpp"
 #include "heist/pets/pet_record.hpp"
 
-#include <optional>
 #include <span>
 
 struct PetCatalog;
@@ -70,8 +69,12 @@ private:
     void Wake() override;
     void Tick() override;
 
+    static PetIndexProgress StoredIndexProgress();
+
     PetRecord* Edit(std::string_view uid);
-    std::optional<int> GiveSlot(const std::string& uid, bool select);
+    /// Returns the slot, of which one must be free. Without an inventory to do it, this also selects.
+    int GiveSlot(const std::string& uid, bool select);
+    /// The end of removing or placing a pet: it leaves the hands and its slot, and all is saved.
     void ReleaseSlot(const std::string& uid);
     void SynchronizeInventory() const;
     void AnnounceSelection() const;
@@ -84,5 +87,6 @@ private:
     std::string selectedUid;
     /// Seconds of game time toward the next payment.
     float incomeTimer = 0;
-    std::optional<PetIndexProgress> indexProgress;
+    PetIndexProgress indexProgress = StoredIndexProgress();
+    std::vector<const PetDefinition*> listedKinds;
 };

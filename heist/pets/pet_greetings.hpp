@@ -2,7 +2,6 @@
 
 #include "heist/pets/pen_area.hpp"
 
-#include <optional>
 #include <span>
 #include <vector>
 

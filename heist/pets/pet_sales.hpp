@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class PetCollection;
@@ -16,9 +17,14 @@ enum class SellAction {
     Inventory, ///< Every pet in the inventory.
 };
 
+/// What an action would sell now, oldest first, and for how much.
+struct Offer {
+    std::vector<std::string> uids;
+    double price = 0;
+};
+
 double ValueOf(const PetRecord& pet);
-/// What the action would sell now, oldest first.
-std::vector<PetRecord> PetsFor(SellAction action, const PetCollection& collection);
+Offer OfferFor(SellAction action, const PetCollection& collection);
 /// Removes them and pays for all in one sum. False when there is nothing to sell, or no wallet.
 bool Sell(SellAction action, PetCollection& collection);
 

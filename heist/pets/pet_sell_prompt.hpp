@@ -30,11 +30,13 @@ public:
     void RefreshTexts();
     /// Unseen, with nothing held.
     void Reset();
-    /// Scale and fade, for the zone to put on its timeline. From the end of `Appear` to `Disappear` it can be held.
+    /// Scale and fade, for the zone to put on its timeline. Both end any hold, and no other starts before
+    /// `AcceptInput`.
     Tween Appear(float seconds);
     Tween Disappear(float seconds);
     void AcceptInput() { acceptsInput = true; }
-    /// One frame of the key and the hold.
+    /// The two steps of a frame.
+    void ReadKey();
     void Advance(float holdSeconds);
 
 private:
@@ -42,7 +44,7 @@ private:
     void OnPointerUp(const Pointer&) override { ReleasePointer(); }
     void OnPointerExit(const Pointer&) override { ReleasePointer(); }
 
-    void ReadKey();
+    bool HasSomethingToSell() const;
     void TryStartHolding();
     void ReleasePointer();
     void LetGo();

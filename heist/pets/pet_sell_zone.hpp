@@ -16,6 +16,9 @@ public:
     /// After the camera's own late step.
     static constexpr int ExecutionOrder = 1000;
 
+    /// The object of a shop on which a zone is put when the scene has none.
+    static constexpr std::string_view ShopSpotName = "BasicZoneYellow";
+
     /// Where the prompts float; when empty, at `promptOffset` from this object.
     Ref<Object> promptPoint;
     Vec3 promptOffset{0, 2.15f, 0};

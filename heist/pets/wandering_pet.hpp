@@ -60,6 +60,4 @@ private:
     float movementBlend = 0;
     Ref<Object> petVisual;
     Ref<Animator> limbs;
-    Vec3 visualLocalPosition;
-    Quat visualLocalRotation;
 };

@@ -1,0 +1,59 @@
+#include "scene/pets/pets.hpp"
+
+#include "engine/core/scene.hpp"
+#include "heist/eggs/egg_pen.hpp"
+#include "heist/pets/pet_carry_controller.hpp"
+#include "heist/pets/pet_collection.hpp"
+#include "heist/pets/pet_income_popup.hpp"
+#include "heist/pets/pet_pen.hpp"
+#include "heist/pets/pet_world_label.hpp"
+#include "scene/pets/pet_index_window.hpp"
+#include "scene/pets/placed_pets_window.hpp"
+#include "scene/pets/sell_shop.hpp"
+#include "services/shared/player_lookup.hpp"
+#include "services/ui/signs.hpp"
+
+namespace {
+
+void BuildWorldLabelTemplate()
+{
+    Object& root = Object::CreateTemplate(std::string(PetWorldLabel::TemplateName));
+    Object& sheet = UI::AddBillboard(root, "Sheet", {}, {260, 68});
+    PetWorldLabel& label = root.Add<PetWorldLabel>();
+    label.nameText = UI::AddText(sheet, "Name", UI::FromTop(0, 34), {}, {.size = 27});
+    label.incomeText = UI::AddText(sheet, "Income", UI::FromBottom(0, 36), {}, {.size = 29, .color = Palette::Yellow});
+}
+
+void BuildIncomePopupTemplate()
+{
+    Object& root = Object::CreateTemplate(std::string(PetIncomePopup::TemplateName));
+    Object& sheet = UI::AddBillboard(root, "Sheet", {}, {260, 56});
+    root.Add<PetIncomePopup>().incomeText =
+        UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 40, .color = Palette::CashText});
+}
+
+void BuildPetPen()
+{
+    if (const EggPen* eggPen = Scene::Find<EggPen>())
+        eggPen->Owner().Add<PetPen>().placementMask = eggPen->placementMask;
+}
+
+void BuildPetCarrier()
+{
+    Object& player = *PlayerLookup::Find();
+    player.Add<PetCarryController>().carryPoint = player.CreateChild("PetCarryPoint", {0, 0.95f, 0.85f});
+}
+
+} // namespace
+
+void BuildPets(const Stage& stage)
+{
+    Object::Create("PetCollection").Add<PetCollection>();
+    BuildWorldLabelTemplate();
+    BuildIncomePopupTemplate();
+    BuildPetPen();
+    BuildPetCarrier();
+    BuildPlacedPetsWindow(stage);
+    BuildPetIndexTemplate();
+    BuildSellShop(stage);
+}

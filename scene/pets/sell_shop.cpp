@@ -1,0 +1,27 @@
+#include "scene/pets/sell_shop.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/render/model.hpp"
+#include "heist/pets/pet_sell_zone.hpp"
+#include "scene/stage.hpp"
+#include "services/ui/signs.hpp"
+
+void BuildSellShop(const Stage& stage)
+{
+    Object& shop = stage.CreatePlace("SellShop");
+
+    Object& stall = Model::Get("sell_stall").Instantiate(&shop, "Stall");
+    stall.SetLocalPosition({0, 0, -2.1f});
+    BoxCollider& walls = stall.Add<BoxCollider>();
+    walls.center = {0, 2, 0};
+    walls.size = {5.4f, 4, 2.6f};
+    UI::AddSign(shop, "Sign", {0, 5.3f, -1.6f}, {.label = "Sell", .icon = "sell", .color = Palette::Red, .width = 4});
+
+    Object& spot = shop.CreateChild(std::string(PetSellZone::ShopSpotName), {0, 0, 1.3f});
+    Model::Get("sell_pad").Instantiate(&spot, "Pad");
+    PetSellZone& zone = spot.Add<PetSellZone>();
+    zone.detectionRadius = 2.3f;
+    // Over the player's head, and far enough apart to show the pet in the hands between them.
+    zone.promptOffset = {0, 2.5f, 0};
+    zone.promptHorizontalSpacing = 1.5f;
+}
