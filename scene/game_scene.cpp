@@ -47,7 +47,6 @@ void BuildGameScene()
     // The egg heist: camps, night, pen and inventory.
 
     // Pets and their windows.
-    BuildPets(stage);
 
     // Rivals.
 
