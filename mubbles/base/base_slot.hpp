@@ -4,6 +4,7 @@
 
 class Button;
 class Text;
+class Tween;
 struct MubbleData;
 
 /// One place in the player's base. Its creature earns into a pile, which the player takes by stepping into the collect
@@ -82,7 +83,7 @@ private:
     void Tick() override;
     void DrawGizmos() override;
     void OnPlayerEnter() override;
-    void OnPlayerExit() override;
+    void OnPlayerExit() override { HidePrompts(); }
 
     bool IsEarning() const { return IsOccupied() && !isSelling; }
     double ScaledByLevel(float growth) const;
@@ -92,7 +93,7 @@ private:
     void PlaceFromInventory();
     void Sell();
     void HidePrompts();
-    void ShrinkAway(Object& model, std::function<void()> then);
+    Tween ShrinkAway(Object& model) const;
 
     void ShowDisplays(bool shown);
     void UpdateInfoUI();

@@ -70,7 +70,7 @@ private:
     void CheckPlayerEntry();
     void UpdateIncome();
     void MigrateLegacySaves() const;
-    bool LoadSlot(BaseSlot& slot) const;
+    void LoadSlot(BaseSlot& slot) const;
 
     std::vector<Ref<BaseSlot>> slots;
     bool slotsInitialized = false;

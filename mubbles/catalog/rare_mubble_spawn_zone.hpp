@@ -40,4 +40,5 @@ private:
     float timeUntilSpawn = 0;
     int shownSeconds = -1;
     PopUp notice;
+    Tween noticeStay;
 };

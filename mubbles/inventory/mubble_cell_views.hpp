@@ -9,6 +9,7 @@
 class Button;
 class Image;
 class Text;
+struct MubbleData;
 
 /// What the views of a hotbar cell and of a backpack cell share. Every part is optional. A view follows the inventory
 /// even while it is hidden.
@@ -19,6 +20,7 @@ public:
     Ref<Object> emptyState;
     Ref<Object> filledState;
     Ref<Button> button;
+    Color emptyTint{1, 1, 1, 0.15f};
     Color filledTint = Colors::White;
 
     int SlotIndex() const { return slotIndex; }
@@ -28,6 +30,8 @@ public:
 
 protected:
     void Begin() override;
+    /// Null for an empty cell.
+    void Draw(const MubbleData* kind);
 };
 
 /// A hotbar cell, there only while it is filled. A click or its key selects it, or deselects it again.
@@ -61,7 +65,6 @@ private:
 class MubbleBackpackSlotUI : public MubbleCellView {
 public:
     bool hideWhenEmpty = true;
-    Color emptyTint{1, 1, 1, 0.15f};
 
     void SetHideWhenEmpty(bool value) { hideWhenEmpty = value; }
     void Refresh() { UpdateUI(); }
