@@ -2,17 +2,22 @@
 
 #include "engine/ui/event_system.hpp"
 #include "scene/floating_texts.hpp"
+#include "scene/fuse_machine.hpp"
+#include "scene/fuse_window.hpp"
+#include "scene/lucky_blocks.hpp"
 #include "scene/pets/pets.hpp"
 #include "scene/player_character.hpp"
 #include "scene/player_controls.hpp"
 #include "scene/player_status.hpp"
 #include "scene/rebirth_window.hpp"
+#include "scene/recovery_window.hpp"
 #include "scene/settings_window.hpp"
 #include "scene/skin_stands.hpp"
 #include "scene/speed_shop.hpp"
 #include "scene/stage.hpp"
 #include "scene/trail_shop.hpp"
 #include "scene/treadmill.hpp"
+#include "scene/waves.hpp"
 #include "scene/world/world.hpp"
 #include "services/analytics/game_ready_event.hpp"
 #include "services/interaction/interaction_panel.hpp"
@@ -53,6 +58,11 @@ void BuildGameScene()
     // Mubbles: lane, base and inventory.
 
     // Waves, fusion and lucky blocks.
+    BuildWaves(stage);
+    BuildRecoveryWindow(stage);
+    BuildFuseMachine(stage);
+    BuildFuseWindow(stage);
+    BuildLuckyBlocks(stage);
 
     // Tutorials, boards and banners.
 }

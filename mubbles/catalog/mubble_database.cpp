@@ -1,6 +1,6 @@
 #include "mubbles/catalog/mubble_database.hpp"
 
-#include "engine/core/data.hpp"
+#include "engine/core/assets.hpp"
 #include "engine/core/log.hpp"
 #include "services/shared/weighted_pick.hpp"
 
@@ -14,6 +14,14 @@ MubbleDatabase MubbleDatabase::Read(const Data& data)
         database.allMubbles.push_back(std::move(kind));
     }
     return database;
+}
+
+const MubbleData& MubbleDatabase::Named(const Data& field)
+{
+    const MubbleData* kind = Assets::Require<MubbleDatabase>(AssetName).GetByName(field.As<std::string>());
+    if (!kind)
+        field.Fail("names no Mubble");
+    return *kind;
 }
 
 std::span<const MubbleData* const> MubbleDatabase::GetByRarity(MubbleRarity rarity) const

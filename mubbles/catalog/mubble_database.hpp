@@ -15,6 +15,8 @@ public:
     std::vector<MubbleData> allMubbles;
 
     static MubbleDatabase Read(const Data& data);
+    /// The kind of the game's catalog that a field of a content file names; the error says which field.
+    static const MubbleData& Named(const Data& field);
 
     /// In catalog order.
     std::span<const MubbleData* const> GetByRarity(MubbleRarity rarity) const;

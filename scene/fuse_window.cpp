@@ -1,0 +1,102 @@
+#include "scene/fuse_window.hpp"
+
+#include "mubbles/fusion/fuse_machine.hpp"
+#include "mubbles/fusion/fuse_panel.hpp"
+#include "mubbles/fusion/fuse_slot_ui.hpp"
+#include "mubbles/fusion/fusion_result_item_ui.hpp"
+#include "scene/stage.hpp"
+#include "services/effects/small_effects.hpp"
+#include "services/ui/windows.hpp"
+
+namespace {
+
+constexpr Vec2 CardSize{180, 356};
+constexpr float CardPitch = 190;
+
+FuseSlotUI& AddInputCell(Object& body, int index)
+{
+    const auto placement = UI::Pinned(Anchor::TopLeft, {static_cast<float>(index) * CardPitch, 0}, CardSize);
+    Object& cell = UI::AddPlate(body, fmt::format("FuseCell{}", index), placement, Palette::Well).Owner();
+
+    FuseSlotUI& slot = cell.Add<FuseSlotUI>();
+    Image& plus = UI::AddIcon(cell, "Empty", UI::Sized(Vec2(84)), Sprite("plus"));
+    plus.color = Colors::White.WithAlpha(0.35f);
+    slot._emptyState = plus.Owner();
+
+    Object& card = UI::AddPanel(cell, "Filled", UI::Fill(), Palette::Card).Owner();
+    slot._filledState = card;
+    slot._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(12, 150));
+    slot._nameText = UI::AddText(card, "Name", UI::FromTop(162, 42, 10), {}, {.size = 32});
+    slot._rarityText = UI::AddText(card, "Rarity", UI::FromTop(204, 36, 10), {}, {.size = 27});
+    slot._returnButton =
+        UI::AddButton(cell, "ReturnButton", UI::FromBottom(10, 96, 10), {.label = "Take back", .fontSize = 30}).button;
+    slot._normalColor = Palette::Blue;
+    return slot;
+}
+
+FusionResultItemUI& AddOutcome(Object& body, std::string name, float x)
+{
+    Object& well =
+        UI::AddPlate(body, name + "Well", UI::Pinned(Anchor::TopRight, {x, 0}, CardSize), Palette::Well).Owner();
+    UI::AddIcon(well, "Unknown", UI::Sized(Vec2(96)), Sprite("question")).color = Colors::White.WithAlpha(0.35f);
+
+    Object& card = UI::AddPanel(well, std::move(name), UI::Fill(), Color::Hex(0x2A2566)).Owner();
+    UI::AddIcon(card, "Glow", UI::FromTop(24, 176), Sprite("rays")).color = Palette::Yellow.WithAlpha(0.6f);
+    FusionResultItemUI& item = card.Add<FusionResultItemUI>();
+    item._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(34, 156));
+    item._nameText = UI::AddText(card, "Name", UI::FromTop(204, 42, 10), {}, {.size = 32});
+    item._probabilityText = UI::AddText(card, "Chance", UI::FromBottom(22, 72, 10), {}, {.size = 58});
+    return item;
+}
+
+void AddMainButton(Object& body, FusePanel& panel)
+{
+    const auto button = UI::AddButton(body, "FuseButton", UI::Pinned(Anchor::BottomRight, {}, {370, 120}),
+                                      {.label = "Fuse", .fontSize = 54});
+    panel._fuseButton = button.button;
+    panel._fuseButtonImage = button.face;
+    panel._fuseText = button.text;
+    panel._fuseColor = Palette::Green;
+    panel._speedUpColor = Palette::Orange;
+    panel._adIcon =
+        UI::AddIcon(button.Owner(), "AdIcon", UI::At(Anchor::Left, {66, 4}, Vec2(84)), Sprite("video")).Owner();
+    panel._speedUpText = UI::AddLabel(button.Owner(), "SpeedUp", UI::Inset({.left = 116, .right = 22, .bottom = 8}),
+                                      "-15 min", {.size = 50});
+}
+
+void AddTimer(Object& body, FusePanel& panel)
+{
+    Object& strip = UI::AddRect(body, "Status", UI::Pinned(Anchor::BottomLeft, {}, {750, 120}));
+    UI::AddLabel(strip, "Hint", UI::Inset({.left = 8, .right = 390}), "Carry Mubbles onto the green pad",
+                 {.size = 32, .color = Palette::QuietText, .alignment = Anchor::Left, .wrap = true});
+
+    Text& timer = UI::AddText(strip, "FuseTimer", UI::Pinned(Anchor::Right, {}, {270, 80}), {},
+                              {.size = 56, .color = Palette::Yellow, .alignment = Anchor::Left});
+    UI::AddIcon(timer.Owner(), "Icon", UI::At(Anchor::Left, {-52, 0}, Vec2(80)), Sprite("clock"));
+    panel._timerText = timer;
+
+    Object& spinner =
+        UI::AddIcon(timer.Owner(), "Fusing", UI::At(Anchor::Left, {-52, 0}, Vec2(112)), Sprite("spinner")).Owner();
+    spinner.Add<GlowRotator>();
+    panel._fusingIndicator = spinner;
+}
+
+} // namespace
+
+void BuildFuseWindow(const Stage& stage)
+{
+    Object& holder = UI::AddRect(stage.menus, "FusePanel", UI::Fill());
+    const auto window =
+        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, 110}, {1280, 664}),
+                      {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
+
+    FusePanel& panel = holder.Add<FusePanel>();
+    panel._panelRoot = window.root;
+    panel._closeButton = window.close;
+    for (int i = 0; i < FuseMachine::SlotCount; ++i)
+        panel._inputSlots.emplace_back(AddInputCell(window.body, i));
+    UI::AddIcon(window.body, "Arrow", UI::At(Anchor::TopLeft, {798, -CardSize.y / 2}, Vec2(72)), Sprite("arrow_right"));
+    panel._resultItems = {AddOutcome(window.body, "SameTier", -CardPitch), AddOutcome(window.body, "NextTier", 0)};
+    AddTimer(window.body, panel);
+    AddMainButton(window.body, panel);
+}

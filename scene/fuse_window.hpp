@@ -1,0 +1,5 @@
+#pragma once
+
+struct Stage;
+
+void BuildFuseWindow(const Stage& stage);

@@ -1,0 +1,54 @@
+#include "scene/lucky_blocks.hpp"
+
+#include "engine/core/assets.hpp"
+#include "engine/render/model.hpp"
+#include "mubbles/catalog/mubble_database.hpp"
+#include "mubbles/lucky_blocks/lucky_block_inventory_slot.hpp"
+#include "mubbles/lucky_blocks/lucky_block_manager.hpp"
+#include "mubbles/lucky_blocks/lucky_block_opener.hpp"
+#include "scene/stage.hpp"
+#include "services/ui/widgets.hpp"
+
+namespace {
+
+void BuildOpener(const Data& content)
+{
+    LuckyBlockOpener& opener = Object::Create("LuckyBlockOpener").Add<LuckyBlockOpener>();
+    opener.database = &Assets::Require<MubbleDatabase>(MubbleDatabase::AssetName);
+    for (const Data& row : content["dropTable"].Items()) {
+        opener.dropTable.push_back(
+            {&MubbleDatabase::Named(row["mubble"]), row.Get<float>("chance"), row.Get("afterOpenings", 0)});
+    }
+    opener.firstTimeGuaranteedDrop = &MubbleDatabase::Named(content["firstPrize"]);
+    opener.firstTimeShowoffMubble = &MubbleDatabase::Named(content["firstShowoff"]);
+    for (const Data& name : content["commonShowoffs"].Items())
+        opener.topMubblesForCommonShowoff.push_back(&MubbleDatabase::Named(name));
+
+    opener.show.luckyBlockTemplate = &Model::Get("lucky_block");
+    // High enough to be seen over the player's head, and near enough for the prize to be in reach through a wall.
+    opener.show.endOffset = {0, 1.9f, 2};
+}
+
+void BuildCell(Object& hud)
+{
+    Object& holder = UI::AddRect(hud, "LuckyBlockCell", UI::At(Anchor::Bottom, {-388, 200}, Vec2(104)));
+    const auto cell = UI::AddSlot(holder, "LuckyBlockButton", UI::Fill(), Palette::Purple);
+    cell.icon.sprite = Sprite::OfModel("lucky_block");
+
+    LuckyBlockInventorySlot& slot = holder.Add<LuckyBlockInventorySlot>();
+    slot._openButton = cell.button;
+    slot._luckyBlockImage = cell.icon.Owner();
+    slot._countText =
+        UI::AddText(cell.Owner(), "Count", UI::FromBottom(2, 40, 8), {}, {.size = 34, .alignment = Anchor::Right});
+    slot._hotkeyText = UI::AddKeyHint(cell.Owner(), {});
+}
+
+} // namespace
+
+void BuildLuckyBlocks(const Stage& stage)
+{
+    const Data content = Assets::Open("mubbles/lucky_blocks");
+    Object::Create("LuckyBlockManager").Add<LuckyBlockManager>()._initialCount = content.Get<int>("startingBlocks");
+    BuildOpener(content);
+    BuildCell(stage.hud);
+}
