@@ -70,6 +70,8 @@ void RunningCharacter::StartKnockback(Vec3 direction, float horizontalForce, flo
 {
     knockback = {.active = true};
     velocity = direction * std::max(0.0f, horizontalForce) + WorldUp * std::max(SmallestLift, upwardForce);
+    // Parameters first: a cross-fade holds only until they next ask for another state.
+    Animate(0, velocity.y, false);
     CrossFade(fallingStateName, 0.05f);
 }
 

@@ -1,0 +1,128 @@
+#include "engine/render/animator.hpp"
+#include "player/character/carrying_pose.hpp"
+#include "tests/support/player_test.hpp"
+
+namespace {
+
+class Character : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        Run(0.1);
+    }
+
+    Animator& Animation() const { return *player->animator; }
+};
+
+TEST_F(Character, RunsAwayFromTheCameraAndIsNoFasterOnADiagonal)
+{
+    camera->yaw = 90;
+    Step();
+    host.Send(KeyChange{Key::W, true});
+    Run(0.11, 0.01);
+    EXPECT_NEAR(player->CurrentMoveSpeed(), player->MoveSpeed() / 2, 0.01);
+    Run(1);
+    EXPECT_GT(PlayerPosition().x, 2);
+    EXPECT_NEAR(PlayerPosition().z, 0, 0.01);
+    EXPECT_NEAR(player->Owner().Forward().x, 1, 0.01);
+    EXPECT_EQ(Animation().GetFloat("HorizontalSpeed"), player->MoveSpeed());
+
+    host.Send(KeyChange{Key::D, true});
+    const Vec3 before = PlayerPosition();
+    Run(1);
+    EXPECT_NEAR(Distance(before, PlayerPosition()), player->MoveSpeed(), 0.01);
+
+    host.Send(KeyChange{Key::W, false});
+    host.Send(KeyChange{Key::D, false});
+    Run(0.23, 0.01);
+    EXPECT_EQ(player->CurrentMoveSpeed(), 0);
+}
+
+TEST_F(Character, JumpsOnlyFromTheGround)
+{
+    Press(Key::Space);
+    Run(0.3);
+    EXPECT_FALSE(Animation().GetBool("IsGrounded"));
+    Press(Key::Space);
+
+    float highest = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        highest = std::max(highest, PlayerPosition().y);
+        return player->IsGrounded();
+    }));
+    EXPECT_NEAR(highest, 8 * 8 / (2 * 9.81), 0.1);
+    EXPECT_NEAR(PlayerPosition().y, 0, 0.02);
+}
+
+TEST_F(Character, IsThrownTowardHomeUntilItLandsWhateverIsPressed)
+{
+    host.Send(KeyChange{Key::W, true});
+    player->ApplyGuardKnockback(8, 5);
+    Run(0.2);
+    EXPECT_EQ(Animation().CurrentState(), "falling");
+
+    ASSERT_TRUE(RunUntil([&] { return !player->IsKnockedBack(); }, 2));
+    EXPECT_NEAR(PlayerPosition().z, -8 * (2 * 5 / 9.81), 0.25);
+    EXPECT_EQ(Animation().CurrentState(), "Idle 0");
+    Run(1);
+    EXPECT_GT(PlayerPosition().z, -7);
+}
+
+TEST_F(Character, KnockbackThatNeverLeavesTheGroundEndsByItself)
+{
+    player->ApplyGuardKnockback(8, 0);
+    Step();
+    EXPECT_TRUE(player->IsKnockedBack());
+    Run(0.5);
+    EXPECT_FALSE(player->IsKnockedBack());
+    EXPECT_NEAR(PlayerPosition().z, -8 * RunningCharacter::GroundedKnockbackLimit, 0.2);
+}
+
+TEST_F(Character, TeleportEndsAKnockbackAtRestAtTheStart)
+{
+    MovePlayerTo({5, 0, 40});
+    player->ApplyGuardKnockback(8, 5);
+    Run(0.2);
+    player->TeleportToStart();
+    EXPECT_FALSE(player->IsKnockedBack());
+    Run(0.5);
+    EXPECT_NEAR(Length(PlayerPosition()), 0, 0.02);
+}
+
+TEST_F(Character, GuidedTurnWinsOverRunningAndIgnoresAPointOverhead)
+{
+    Object& point = Object::Create("Point");
+    point.SetPosition({0, 9, 0});
+    player->FaceTowards(&point, 0);
+    player->FaceTowards(nullptr, 0);
+    Step();
+    EXPECT_NEAR(player->Owner().Forward().z, 1, 1e-4);
+
+    point.SetPosition({-4, 9, 0});
+    host.Send(KeyChange{Key::W, true});
+    player->FaceTowards(&point, 1);
+    Run(0.5);
+    EXPECT_NEAR(EulerAngles(player->Owner().Rotation()).y, 315, 0.5);
+}
+
+TEST_F(Character, StaysInTheWorldAtTheLargestSpeed)
+{
+    speed->AddSpeedFree(std::numeric_limits<double>::infinity());
+    Press(Key::W);
+    Run(0.5);
+    EXPECT_TRUE(IsFinite(PlayerPosition()));
+}
+
+TEST_F(Character, KeepsItsArmsUpWhileAnyCarrierHoldsSomething)
+{
+    CarryingPose::Set(&Animation(), "PickUp", *wallet, true);
+    CarryingPose::Set(&Animation(), "PickUp", *speed, true);
+    CarryingPose::Set(&Animation(), "PickUp", *speed, true);
+    CarryingPose::Set(&Animation(), "PickUp", *wallet, false);
+    EXPECT_TRUE(Animation().GetBool("PickUp"));
+    CarryingPose::Set(&Animation(), "PickUp", *speed, false);
+    EXPECT_FALSE(Animation().GetBool("PickUp"));
+}
+
+} // namespace
