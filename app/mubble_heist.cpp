@@ -3,6 +3,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/model.hpp"
 #include "engine/ui/interface.hpp"
+#include "heist/eggs/egg_catalog.hpp"
 #include "heist/pets/pet_catalog.hpp"
 #include "heist/pets/pet_system_bootstrap.hpp"
 #include "player/skins/skin_availability_controller.hpp"
@@ -30,6 +31,7 @@ Application MubbleHeist()
     game.atRegistration.emplace_back(CharacterContent::Get);
     game.atRegistration.emplace_back(TreadmillContent::Get);
     game.atRegistration.emplace_back(TrailContent::Get);
+    game.atRegistration.emplace_back([] { Assets::Require<EggBalanceCatalog>(EggBalanceCatalog::AssetName); });
 
     // What other threads can reach outlives a run.
     game.atRegistration.emplace_back(FirebaseRevenueReporter::ResetStaticState);
@@ -45,6 +47,7 @@ Application MubbleHeist()
     game.buildScene = BuildGameScene;
 
     // In the order they run once the scene has woken.
+    game.afterScene.emplace_back(PetSystemBootstrap::Install);
     game.afterScene.emplace_back(SkinAvailabilityController::CreateForScene);
 
     return game;

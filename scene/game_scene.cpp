@@ -1,6 +1,12 @@
 #include "scene/game_scene.hpp"
 
 #include "engine/ui/event_system.hpp"
+#include "scene/eggs/camps.hpp"
+#include "scene/eggs/day_and_night.hpp"
+#include "scene/eggs/egg_slots.hpp"
+#include "scene/eggs/hatch_list.hpp"
+#include "scene/eggs/pen.hpp"
+#include "scene/eggs/theft.hpp"
 #include "scene/floating_texts.hpp"
 #include "scene/fuse_machine.hpp"
 #include "scene/fuse_window.hpp"
@@ -50,8 +56,15 @@ void BuildGameScene()
     Object::Create("GameReady").Add<GameReadyEvent>();
 
     // The egg heist: camps, night, pen and inventory.
+    BuildCamps(stage);
+    BuildDayAndNight(stage);
+    BuildTheft(stage);
+    BuildPen(stage);
+    BuildEggSlots(stage);
+    BuildHatchList(stage);
 
     // Pets and their windows.
+    BuildPets(stage);
 
     // Rivals.
 

@@ -49,12 +49,14 @@ public:
 private:
     void Wake() override;
     void Tick() override;
+    void OnDestroyed() override;
 
     void BeginNight();
     void BeginDay();
     /// Returns whether it is another than yesterday's.
     bool ChooseSpecialZone();
     void AnnounceSpecialZone();
+    void HideNotifications();
     /// All but the guard of the special zone that is closed.
     std::vector<EggGuard*> GuardsOnDuty() const;
     void PrepareSizePity() const;

@@ -30,7 +30,6 @@ public:
     bool IsAvailable() const { return available; }
     void SetAvailable(bool value);
 
-    bool WantsPrompt() const override;
     /// The player's theft, and its two endings.
     void OnInteractionCompleted() override;
     void CompleteDelivery();
@@ -65,4 +64,5 @@ private:
     float sizeMultiplier = EggSizeSystem::MinimumSize;
     bool available = true;
     bool reservedByBot = false;
+    bool takenByBot = false;
 };

@@ -24,6 +24,7 @@ struct EggDefinition {
     /// What saves know it by.
     std::string id = "white_egg";
     std::string displayNameEn = "White Egg";
+    /// Blank to take it from the translation table.
     std::string displayNameRu = "Белое яйцо";
     PetArea area = PetArea::Forest;
     EggTier tier = EggTier::Common;
@@ -35,6 +36,8 @@ struct EggDefinition {
     int mythicPityAfter = 90;
     Sprite icon{};
     const Model* worldModel = nullptr;
+    /// The model's scale for an egg of size 1.
+    float visualScale = 1;
     std::vector<PetDrop> petDrops{};
 
     static EggDefinition Read(const Data& data);

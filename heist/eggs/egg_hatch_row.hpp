@@ -27,6 +27,9 @@ public:
     /// How many seconds an ad takes off this wait.
     static std::int64_t SkippedSeconds(std::int64_t remainingSeconds);
 
+    /// For a row that is built in code: takes its parts and wires the buttons.
+    void Setup(Button* open, Button* skip, Text* skipLabel, Image* icon, Text* timer);
+
     PlacedEgg* Egg() const;
     void Bind(PlacedEgg* egg);
     void Unbind();
@@ -39,9 +42,12 @@ private:
     void Wake() override;
     void Tick() override;
 
+    void WireButtons();
     void Render();
     bool CanSkip() const;
 
     Ref<PlacedEgg> placedEgg;
     std::optional<std::int64_t> lastRemainingSeconds;
+    bool fingerVisible = false;
+    Subscriptions buttonClicks;
 };

@@ -58,6 +58,8 @@ public:
 
     std::span<const Entry> QuickEntries() const { return quickEntries; }
     std::span<const Entry> BackpackEntries() const { return backpackEntries; }
+    int QuickSlotCount() const { return static_cast<int>(quickEntries.size()); }
+    int BackpackSlotCount() const { return static_cast<int>(backpackEntries.size()); }
     int SelectedIndex() const { return selectedIndex; }
     /// These three are null for an index that names no slot.
     const Entry* SelectedEntry() const { return GetQuickEntry(selectedIndex); }

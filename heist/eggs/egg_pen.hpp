@@ -35,6 +35,8 @@ public:
     /// The player has just planted this egg.
     Event<PlacedEgg&> EggPlaced;
 
+    void Setup(BoxCollider* bounds, Camera* camera, Object* root, Material dirt, EggWorldLabel* labelTemplate);
+
     /// In the order of planting. One that was destroyed by other means stays, as a dead Ref, until the next save.
     std::span<const Ref<PlacedEgg>> PlacedEggs() const { return placedEggs; }
     Vec3 PlacementCenter() const;

@@ -16,6 +16,7 @@ public:
     Ref<Text> nameText;
     Ref<Text> timerText;
 
+    void Setup(Text* name, Text* timer);
     void Bind(PlacedEgg& egg);
     void RefreshText();
     /// Returns whether it is visible.

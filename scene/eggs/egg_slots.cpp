@@ -1,0 +1,75 @@
+#include "scene/eggs/egg_slots.hpp"
+
+#include "engine/core/assets.hpp"
+#include "heist/eggs/egg_backpack_slot_ui.hpp"
+#include "heist/eggs/egg_catalog.hpp"
+#include "heist/eggs/egg_inventory_slot_ui.hpp"
+#include "heist/eggs/egg_inventory_ui.hpp"
+#include "scene/eggs/tutorial_finger.hpp"
+#include "scene/stage.hpp"
+#include "services/ui/windows.hpp"
+
+namespace {
+
+constexpr Vec2 SlotSize{116, 116};
+constexpr float SlotSpacing = 10;
+
+EggInventorySlotUI& CreateQuickSlotTemplate(Object& templates)
+{
+    const auto slot = UI::AddSlot(templates, "QuickSlot", UI::Sized(SlotSize));
+    EggInventorySlotUI& view = slot.Owner().Add<EggInventorySlotUI>();
+    view.button = slot.button;
+    view.iconImage = slot.icon;
+    view.selectedHighlight = slot.highlight;
+    view.hotkeyText = UI::AddKeyHint(slot.Owner(), "1");
+    view.tutorialFinger = AddTutorialFinger(slot.Owner(), UI::Pointing::Down);
+    return view;
+}
+
+EggBackpackSlotUI& CreateBackpackSlotTemplate(Object& templates)
+{
+    const auto slot = UI::AddSlot(templates, "BackpackSlot", UI::Sized(SlotSize));
+    slot.button.greyWhenDisabled = false;
+    EggBackpackSlotUI& view = slot.Owner().Add<EggBackpackSlotUI>();
+    view.button = slot.button;
+    view.iconImage = slot.icon;
+    view.emptyTint = Colors::Clear;
+    return view;
+}
+
+/// Empty quick slots have no view, so faint sockets show where they are. Returns the row for the views.
+Object& AddQuickRow(Object& bar, int slotCount)
+{
+    Object& sockets = UI::AddRow(bar, "Sockets", UI::Fill(), SlotSpacing, Anchor::Left);
+    for (int i = 0; i < slotCount; ++i)
+        UI::AddPlate(sockets, "Socket", UI::Sized(SlotSize), Palette::Ink.WithAlpha(0.28f));
+    return UI::AddRow(bar, "QuickSlots", UI::Fill(), SlotSpacing, Anchor::Left);
+}
+
+} // namespace
+
+void BuildEggSlots(const Stage& stage)
+{
+    EggInventory& inventory = Object::Create("EggInventory").Add<EggInventory>();
+    inventory.catalog = &Assets::Require<EggCatalog>(EggCatalog::AssetName);
+
+    Object& templates = Object::CreateTemplate("EggSlots");
+    Object& bar = UI::AddRect(stage.hud, "EggBar", UI::At(Anchor::Bottom, {0, 75}, {880, 120}));
+    EggInventoryUI& views = bar.Add<EggInventoryUI>();
+    views.quickSlotTemplate = CreateQuickSlotTemplate(templates);
+    views.backpackSlotTemplate = CreateBackpackSlotTemplate(templates);
+    views.slotsParent = AddQuickRow(bar, inventory.quickSlotCount);
+
+    const auto open = UI::AddMenuButton(bar, "EggBackpackButton", UI::Pinned(Anchor::Right, {}, Vec2(120)),
+                                        {.color = Palette::Orange, .icon = "backpack"});
+    UI::AddKeyHint(open.Owner(), "I");
+    const auto window = UI::AddWindow(
+        stage.menus, "EggBackpack", UI::At(Anchor::Center, {-325, 110}, {640, 740}),
+        {.title = "Eggs & Pets", .icon = "egg", .accent = Palette::Orange, .closeName = "EggBackpackClose"});
+    open.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
+    views.backpackOpenButton = open.button;
+    views.backpackCloseButton = window.close;
+    views.backpackRoot = window.root;
+    views.backpackContent = UI::AddGrid(window.body, "Cells", UI::Fill(), Vec2(108), 8);
+    views.showOnlyFilledBackpackSlots = false;
+}

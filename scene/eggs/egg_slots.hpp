@@ -1,0 +1,6 @@
+#pragma once
+
+struct Stage;
+
+/// The egg inventory, its quick slots and its backpack window.
+void BuildEggSlots(const Stage& stage);

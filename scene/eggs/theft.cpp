@@ -1,0 +1,51 @@
+#include "scene/eggs/theft.hpp"
+
+#include "heist/camps/egg_carry_controller.hpp"
+#include "heist/camps/egg_game_hud.hpp"
+#include "scene/stage.hpp"
+#include "services/effects/tweeners.hpp"
+#include "services/shared/player_lookup.hpp"
+#include "services/ui/widgets.hpp"
+
+namespace {
+
+/// Below the zone banner, which shows at the same time.
+constexpr Vec2 BannerPlace{0, -340};
+
+void AddRunBanner(Object& screen, EggGameHud& hud)
+{
+    Object& banner = UI::AddRect(screen, "RunBanner", UI::At(Anchor::Top, BannerPlace, {480, 130}));
+    Text& words = UI::AddText(banner, "Text", UI::Fill(), {}, {.size = 104});
+    words.look.gradient = TextGradient::Vertical(Palette::Yellow, Palette::Red);
+    auto& throb = words.Owner().Add<UI::ScaleTweener>();
+    throb.targetScale = Vec3(1.15f);
+    throb.duration = 0.22f;
+    hud.runBanner = banner;
+    hud.runText = words;
+}
+
+Object& AddToast(Object& screen)
+{
+    Image& toast = UI::AddPanel(screen, "SecuredToast", UI::At(Anchor::Top, BannerPlace, {680, 104}), Palette::Green);
+    toast.pointerTarget = false;
+    UI::AddIcon(toast.Owner(), "Icon", UI::At(Anchor::Left, {60, 8}, Vec2(124)), Sprite("egg"));
+    UI::AddLabel(toast.Owner(), "Text", UI::Inset({.left = 124, .right = 28}), "YOU STOLE AN EGG!", {.size = 48});
+    return toast.Owner();
+}
+
+} // namespace
+
+void BuildTheft(const Stage& stage)
+{
+    Object& safeLine = Object::Create("SafeBoundary");
+    safeLine.SetPosition({stage.layout.heistLane.Center().x, 0, stage.layout.home.max.y});
+
+    Object& player = *PlayerLookup::Find();
+    EggCarryController& hands = player.Add<EggCarryController>();
+    hands.safeBoundary = safeLine;
+    hands.carryPoint = player.CreateChild("EggCarryPoint", {0, 0.85f, 0.65f});
+
+    EggGameHud& hud = Object::Create("EggGameHud").Add<EggGameHud>();
+    AddRunBanner(stage.hud, hud);
+    hud.securedToast = AddToast(stage.hud);
+}
