@@ -32,7 +32,7 @@ void BuildOpener(const Data& content)
 void BuildCell(Object& hud)
 {
     Object& holder = UI::AddRect(hud, "LuckyBlockCell", UI::At(Anchor::Bottom, {-388, 200}, Vec2(104)));
-    const auto cell = UI::AddSlot(holder, "LuckyBlockButton", UI::Fill(), Palette::Purple);
+    const auto cell = UI::AddSlot(holder, "LuckyBlockButton", UI::Fill(), Palette::Yellow);
     cell.icon.sprite = Sprite::OfModel("lucky_block");
 
     LuckyBlockInventorySlot& slot = holder.Add<LuckyBlockInventorySlot>();

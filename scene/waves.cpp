@@ -41,7 +41,7 @@ Object& CreateWaveTemplate(const Data& kind, float laneWidth)
     wave.body = Model::Named(kind["model"]).Instantiate(&object);
     wave.body->SetLocalRotation(Euler(0, 180, 0));
 
-    wave.labelTransform = UI::AddBoard(object, "Label", {0, 4.7f, 0}, {700, 130});
+    wave.labelTransform = UI::AddBoard(object, "Label", {0, 5.1f, 0}, {700, 130});
     UI::AddLabel(*wave.labelTransform, "Text", UI::Fill(), label, {.size = 105, .color = kind.Get<Color>("color")});
     return object;
 }
