@@ -48,8 +48,13 @@ Color MubbleData::ColorOf(MubbleRarity rarity)
     return IsKnown(rarity) ? Looks[static_cast<int>(rarity)].color : Colors::White;
 }
 
-std::string MubbleData::DisplayNameOf(MubbleRarity rarity)
+std::string MubbleData::TextKeyOf(MubbleRarity rarity)
 {
     // The key "Cosmic" is the zone's.
-    return GameLocalization::Get(rarity == MubbleRarity::Cosmic ? "Cosmic rarity" : NameOf(rarity));
+    return rarity == MubbleRarity::Cosmic ? "Cosmic rarity" : NameOf(rarity);
+}
+
+std::string MubbleData::DisplayNameOf(MubbleRarity rarity)
+{
+    return GameLocalization::Get(TextKeyOf(rarity));
 }

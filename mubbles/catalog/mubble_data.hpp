@@ -35,5 +35,7 @@ struct MubbleData {
 
     /// White for a value that is no rarity.
     static Color ColorOf(MubbleRarity rarity);
+    /// Its row in the translation table.
+    static std::string TextKeyOf(MubbleRarity rarity);
     static std::string DisplayNameOf(MubbleRarity rarity);
 };

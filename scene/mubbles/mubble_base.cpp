@@ -1,0 +1,130 @@
+#include "scene/mubbles/mubble_base.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "engine/render/model.hpp"
+#include "mubbles/base/base_slot.hpp"
+#include "mubbles/base/base_upgrade_system.hpp"
+#include "mubbles/base/player_base.hpp"
+#include "scene/mubbles/mubble_content.hpp"
+#include "scene/stage.hpp"
+#include "services/effects/floating_text_pool.hpp"
+#include "services/effects/small_effects.hpp"
+#include "services/text/number_formatter.hpp"
+#include "services/ui/signs.hpp"
+
+namespace {
+
+/// Metres from the camera. Beyond it, the labels of a full base would bury each other.
+constexpr float LabelDistance = 19;
+
+void AddInfo(BaseSlot& slot)
+{
+    Object& info = UI::AddBillboard(slot.Owner(), "Info", {0, 2.5f, 0}, {250, 108}, LabelDistance);
+    slot.infoRoot = info;
+    slot.nameText = UI::AddText(info, "Name", UI::FromTop(0, 42), {}, {.size = 36});
+    slot.rarityText = UI::AddText(info, "Rarity", UI::FromTop(38, 32), {}, {.size = 26});
+    slot.incomeText = UI::AddText(info, "Income", UI::FromBottom(0, 40), {}, {.size = 33, .color = Palette::CashText});
+}
+
+void AddPile(BaseSlot& slot)
+{
+    const Vec3 overPad = Flat(slot.collectZoneOffset) + WorldUp * 0.42f;
+    Object& pile = UI::AddBillboard(slot.Owner(), "Pile", overPad, {200, 56}, 30);
+    slot.collectButtonRoot = pile;
+    slot.collectAmountText = UI::AddText(pile, "Amount", UI::Fill(), {}, {.size = 44, .color = Palette::Yellow});
+
+    slot.onMoneyCollected.Subscribe(slot, [](double amount) {
+        if (FloatingTextPool* texts = FloatingTextPool::Instance())
+            texts->Spawn('+' + NumberFormatter::Money(amount), Palette::CashText);
+    });
+}
+
+void AddUpgradeButton(BaseSlot& slot)
+{
+    Object& sheet = UI::AddBillboard(slot.Owner(), "Upgrade", {0, 3.5f, 0}, {230, 80}, LabelDistance);
+    const auto upgrade = UI::AddButton(sheet, "UpgradeButton", UI::Fill(), {.icon = "upgrade", .text = "$0"});
+    upgrade.Owner().Add<ButtonScaleAnimation>();
+    Image& badge = UI::AddIcon(upgrade.Owner(), "Badge", UI::At(Anchor::TopRight, {-8, -6}, Vec2(48)),
+                               Sprite("circle_outlined"));
+    badge.color = Palette::Purple;
+
+    slot.upgradeRoot = sheet;
+    slot.upgradeButton = upgrade.button;
+    slot.upgradePriceText = upgrade.text;
+    slot.upgradeLevelText = UI::AddText(badge.Owner(), "Level", UI::Fill(7), {}, {.size = 28});
+}
+
+BaseSlot& BuildSlot(PlayerBase& base, int number, Vec3 position)
+{
+    const Model& model = Model::Get("mubble_base_slot");
+    Object& place = base.Owner().CreateChild("BaseSlot" + std::to_string(number), position);
+    model.Instantiate(&place, "Pedestal");
+
+    BaseSlot& slot = place.Add<BaseSlot>();
+    slot.placementPoint = place.CreateChild("Stand", model.Point("stand").value());
+    slot.panelPoint = place.CreateChild("PanelPoint", {0, 2.9f, 0});
+    // Clear of the neighbours and of the pad, so that collecting brings up no prompt.
+    slot.detectionRadius = 1.5f;
+    slot.collectZoneOffset = model.Point("pad").value() + WorldUp;
+    slot.collectZoneSize = {2.2f, 3, 1.5f};
+    slot.upgradeCostMultiplier = MubbleBaseContent::Get().upgradeCostMultiplier;
+    slot.upgradeIncomeMultiplier = MubbleBaseContent::Get().upgradeIncomeMultiplier;
+    slot.onMubbleSold.Subscribe(base, &PlayerBase::OnSlotMubbleSold);
+    AddInfo(slot);
+    AddPile(slot);
+    AddUpgradeButton(slot);
+    return slot;
+}
+
+void BuildFloors(PlayerBase& base, BaseUpgradeSystem& expansion)
+{
+    int number = 0;
+    for (const MubbleBaseContent::Floor& floor : MubbleBaseContent::Get().floors) {
+        Object& deck = floor.model->Instantiate(&base.Owner(), "Floor");
+        deck.SetLocalPosition({0, 0, floor.z});
+        for (const MubbleBaseContent::Slot& content : floor.slots) {
+            BaseSlot& slot = BuildSlot(base, ++number, {content.x, 0, floor.z});
+            const bool opensFloor = &content == &floor.slots.front();
+            if (content.price)
+                expansion.upgradeLevels.push_back({*content.price, slot, opensFloor ? &deck : nullptr});
+            else
+                base.initialSlots.emplace_back(slot);
+        }
+    }
+}
+
+void AddExpansionBoard(BaseUpgradeSystem& expansion, Vec3 position)
+{
+    Model::Get("mubble_notice_post").Instantiate(&expansion.Owner(), "Post").SetLocalPosition(position);
+    Object& board = UI::AddBillboard(expansion.Owner(), "Expansion", position + WorldUp * 3.3f, {320, 240}, 30);
+    UI::AddPanel(board, "Plate", UI::Fill());
+    UI::AddLabel(board, "Title", UI::FromTop(14, 50, 18), "Expand base", {.size = 38});
+    expansion.levelText = UI::AddText(board, "Level", UI::FromTop(62, 50), {}, {.color = Palette::Yellow});
+    const auto buy = UI::AddButton(board, "ExpandBase", UI::FromBottom(16, 104, 16), {.icon = "plus", .text = "$0"});
+    buy.Owner().Add<ButtonScaleAnimation>();
+    expansion.purchaseButton = buy.button;
+    expansion.priceText = buy.text;
+}
+
+} // namespace
+
+void BuildMubbleBase(const Stage& stage)
+{
+    const Vec2 size = stage.layout.PlaceNamed("MubbleBase").size;
+    Object& place = stage.CreatePlace("MubbleBase");
+    Model::Get("mubble_base").Instantiate(&place, "Grounds");
+    const Vec3 gatePost{size.x / 2 - 0.5f, 0, size.y / 2 - 0.5f};
+    for (const float side : {-1.0f, 1.0f})
+        place.CreateChild("GatePost", {gatePost.x * side, 1, gatePost.z}).Add<CylinderCollider>();
+    UI::AddSign(place, "Sign", {-gatePost.x, 4.7f, gatePost.z},
+                {.label = "Mubble Base", .icon = "mubble", .color = Palette::Pink});
+
+    PlayerBase& base = place.Add<PlayerBase>();
+    base.database = &MubbleCatalog();
+    base.detectionBoxSize = {size.x, 10, size.y};
+
+    BaseUpgradeSystem& expansion = place.Add<BaseUpgradeSystem>();
+    expansion.playerBase = base;
+    BuildFloors(base, expansion);
+    AddExpansionBoard(expansion, {gatePost.x + 0.2f, 0, gatePost.z - 3.3f});
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+struct Stage;
+
+void BuildMubbleBase(const Stage& stage);

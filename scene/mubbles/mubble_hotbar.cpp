@@ -1,0 +1,66 @@
+#include "scene/mubbles/mubble_hotbar.hpp"
+
+#include "mubbles/inventory/mubble_cell_views.hpp"
+#include "mubbles/inventory/mubble_inventory_ui.hpp"
+#include "scene/stage.hpp"
+#include "services/ui/windows.hpp"
+
+namespace {
+
+constexpr Vec2 CellSize{104};
+constexpr Color CellColor = Color::Hex(0xE3A4F5);
+/// Of the row's middle, above the bottom of the screen.
+constexpr float RowHeight = 200;
+
+template <typename View>
+View& AddView(const UI::SlotParts& cell)
+{
+    View& view = cell.Owner().Add<View>();
+    view.button = cell.button;
+    view.iconImage = cell.icon;
+    return view;
+}
+
+void BuildCellTemplates(MubbleInventoryUI& inventory)
+{
+    Object& templates = Object::CreateTemplate("MubbleCells");
+
+    const auto quick = UI::AddSlot(templates, "MubbleSlot", UI::Sized(CellSize), CellColor);
+    auto& view = AddView<MubbleInventorySlotUI>(quick);
+    view.selectedHighlight = quick.highlight;
+    view.hotkeyText = UI::AddKeyHint(quick.Owner(), "3");
+    inventory.slotTemplate = view;
+
+    inventory.backpackSlotTemplate =
+        AddView<MubbleBackpackSlotUI>(UI::AddSlot(templates, "MubbleBackpackSlot", UI::Sized(CellSize), CellColor));
+}
+
+void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
+{
+    const auto window =
+        UI::AddWindow(stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {330, 110}, {640, 740}),
+                      {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
+    window.root.SetActive(false);
+    UI::AddLabel(window.body, "Hint", UI::FromBottom(-14, 52), "Tap a Mubble to swap it into the hotbar",
+                 {.size = 28, .color = Palette::QuietText, .wrap = true});
+
+    inventory.backpackRoot = window.root;
+    inventory.backpackCloseButton = window.close;
+    inventory.backpackContent = UI::AddScrollGrid(window.body, UI::Inset({.bottom = 46}), Vec2(128)).content;
+}
+
+} // namespace
+
+void BuildMubbleHotbar(const Stage& stage)
+{
+    const auto place = UI::At(Anchor::Bottom, {-330, RowHeight}, {654, CellSize.y}, Anchor::Left);
+    Object& row = UI::AddRow(stage.hud, "MubbleHotbar", place, 6, Anchor::Left);
+    MubbleInventoryUI& inventory = row.Add<MubbleInventoryUI>();
+    inventory.slotsParent = row;
+    inventory.backpackOpenButton =
+        UI::AddMenuButton(stage.hud, "MubbleBackpackButton", UI::At(Anchor::Bottom, {386, RowHeight}, CellSize),
+                          {.color = Palette::Pink, .icon = "backpack", .label = "Mubbles"})
+            .button;
+    BuildCellTemplates(inventory);
+    BuildBackpack(stage, inventory);
+}
