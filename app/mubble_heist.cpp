@@ -8,6 +8,7 @@
 #include "heist/pets/pet_system_bootstrap.hpp"
 #include "player/skins/skin_availability_controller.hpp"
 #include "scene/game_scene.hpp"
+#include "scene/mubbles/mubble_content.hpp"
 #include "scene/player_content.hpp"
 #include "scene/world/landscape.hpp"
 #include "sdk/startup/bootstrap.hpp"
@@ -32,6 +33,9 @@ Application MubbleHeist()
     game.atRegistration.emplace_back(TreadmillContent::Get);
     game.atRegistration.emplace_back(TrailContent::Get);
     game.atRegistration.emplace_back([] { Assets::Require<EggBalanceCatalog>(EggBalanceCatalog::AssetName); });
+    game.atRegistration.emplace_back(MubbleCatalog);
+    game.atRegistration.emplace_back(MubbleLaneContent::Get);
+    game.atRegistration.emplace_back(MubbleBaseContent::Get);
 
     // What other threads can reach outlives a run.
     game.atRegistration.emplace_back(FirebaseRevenueReporter::ResetStaticState);

@@ -11,6 +11,7 @@
 #include "scene/fuse_machine.hpp"
 #include "scene/fuse_window.hpp"
 #include "scene/lucky_blocks.hpp"
+#include "scene/mubbles/mubbles.hpp"
 #include "scene/pets/pets.hpp"
 #include "scene/player_character.hpp"
 #include "scene/player_controls.hpp"
@@ -69,6 +70,7 @@ void BuildGameScene()
     // Rivals.
 
     // Mubbles: lane, base and inventory.
+    BuildMubbles(stage);
 
     // Waves, fusion and lucky blocks.
     BuildWaves(stage);

@@ -27,6 +27,8 @@ public:
     bool facesCamera = false;
     /// World: metres from the camera at which it has faded out.
     float maxDistance = 70;
+    /// World: metres from the camera within which it has faded out too, so as not to fill the screen.
+    float minDistance = 0;
 
     static Canvas& CreateOnScreen(std::string name, int sortOrder = 0);
     static Canvas& CreateInWorld(std::string name, Object* parent, Vec2 size, float metresPerUnit = 0.01f);

@@ -50,11 +50,18 @@ CanvasView ScreenView(Canvas& canvas)
     return {&canvas, &root, {PlaneView::OfScreen().toClip * root.Owner().WorldMatrix()}, root.Owner().LocalScale().y};
 }
 
+float OpacityAt(float distance, const Canvas& canvas)
+{
+    const float fromFar = 1 - distance / canvas.maxDistance;
+    const float fromNear = canvas.minDistance > 0 ? distance / canvas.minDistance - 1 : 1;
+    return Clamp01(std::min(fromFar, fromNear) / fadingShare);
+}
+
 std::optional<CanvasView> WorldView(Canvas& canvas, const Eye& eye)
 {
     const Vec3 position = canvas.Owner().Position();
     const float distance = Distance(position, eye.position);
-    if (distance >= canvas.maxDistance)
+    if (distance >= canvas.maxDistance || distance < canvas.minDistance)
         return std::nullopt;
 
     const Vec3 scale = glm::abs(canvas.Owner().WorldScale());
@@ -74,7 +81,7 @@ std::optional<CanvasView> WorldView(Canvas& canvas, const Eye& eye)
                       plane,
                       pixelsPerMetre * std::abs(root.Owner().WorldScale().y),
                       distance,
-                      Clamp01((1 - distance / canvas.maxDistance) / fadingShare),
+                      OpacityAt(distance, canvas),
                       plane.IsSeenFromBehind()};
 }
 

@@ -14,16 +14,21 @@
 
 namespace {
 
-/// Metres from the camera. Beyond it, the labels of a full base would bury each other.
-constexpr float LabelDistance = 19;
+/// Shows only about as far from the camera as the player is, or the labels of a full base would bury each other.
+Object& AddSlotSheet(BaseSlot& slot, std::string name, float height, Vec2 size)
+{
+    Object& sheet = UI::AddBillboard(slot.Owner(), std::move(name), WorldUp * height, size, 15.5f);
+    sheet.Get<Canvas>()->minDistance = 5.2f;
+    return sheet;
+}
 
 void AddInfo(BaseSlot& slot)
 {
-    Object& info = UI::AddBillboard(slot.Owner(), "Info", {0, 2.5f, 0}, {250, 108}, LabelDistance);
+    Object& info = AddSlotSheet(slot, "Info", 2.3f, {220, 92});
     slot.infoRoot = info;
-    slot.nameText = UI::AddText(info, "Name", UI::FromTop(0, 42), {}, {.size = 36});
-    slot.rarityText = UI::AddText(info, "Rarity", UI::FromTop(38, 32), {}, {.size = 26});
-    slot.incomeText = UI::AddText(info, "Income", UI::FromBottom(0, 40), {}, {.size = 33, .color = Palette::CashText});
+    slot.nameText = UI::AddText(info, "Name", UI::FromTop(0, 36), {}, {.size = 30});
+    slot.rarityText = UI::AddText(info, "Rarity", UI::FromTop(32, 28), {}, {.size = 22});
+    slot.incomeText = UI::AddText(info, "Income", UI::FromBottom(0, 34), {}, {.size = 28, .color = Palette::CashText});
 }
 
 void AddPile(BaseSlot& slot)
@@ -41,7 +46,8 @@ void AddPile(BaseSlot& slot)
 
 void AddUpgradeButton(BaseSlot& slot)
 {
-    Object& sheet = UI::AddBillboard(slot.Owner(), "Upgrade", {0, 3.5f, 0}, {230, 80}, LabelDistance);
+    Object& sheet = AddSlotSheet(slot, "Upgrade", 3.12f, {230, 88});
+    sheet.SetLocalScale(sheet.LocalScale() * 0.75f);
     const auto upgrade = UI::AddButton(sheet, "UpgradeButton", UI::Fill(), {.icon = "upgrade", .text = "$0"});
     upgrade.Owner().Add<ButtonScaleAnimation>();
     Image& badge = UI::AddIcon(upgrade.Owner(), "Badge", UI::At(Anchor::TopRight, {-8, -6}, Vec2(48)),
@@ -62,7 +68,8 @@ BaseSlot& BuildSlot(PlayerBase& base, int number, Vec3 position)
 
     BaseSlot& slot = place.Add<BaseSlot>();
     slot.placementPoint = place.CreateChild("Stand", model.Point("stand").value());
-    slot.panelPoint = place.CreateChild("PanelPoint", {0, 2.9f, 0});
+    slot.placementPoint->SetLocalScale(1.15f);
+    slot.panelPoint = place.CreateChild("PanelPoint", {0, 4.45f, 0});
     // Clear of the neighbours and of the pad, so that collecting brings up no prompt.
     slot.detectionRadius = 1.5f;
     slot.collectZoneOffset = model.Point("pad").value() + WorldUp;
@@ -97,6 +104,7 @@ void AddExpansionBoard(BaseUpgradeSystem& expansion, Vec3 position)
 {
     Model::Get("mubble_notice_post").Instantiate(&expansion.Owner(), "Post").SetLocalPosition(position);
     Object& board = UI::AddBillboard(expansion.Owner(), "Expansion", position + WorldUp * 3.3f, {320, 240}, 30);
+    board.Get<Canvas>()->minDistance = 4.5f;
     UI::AddPanel(board, "Plate", UI::Fill());
     UI::AddLabel(board, "Title", UI::FromTop(14, 50, 18), "Expand base", {.size = 38});
     expansion.levelText = UI::AddText(board, "Level", UI::FromTop(62, 50), {}, {.color = Palette::Yellow});

@@ -24,6 +24,7 @@ void BuildPickupTemplate(const MubbleData& kind)
 
     const float height = kind.model->LocalBounds().max.y;
     Object& sheet = UI::AddBillboard(root, "Label", {0, height + 0.85f, 0}, {260, 140}, 26);
+    sheet.Get<Canvas>()->minDistance = 4;
     MubbleInfoUI& label = sheet.Add<MubbleInfoUI>();
     label.timerText = UI::AddText(sheet, "Timer", UI::FromTop(0, 32), {}, {.size = 26});
     label.nameText = UI::AddText(sheet, "Name", UI::FromTop(30, 42), {}, {.size = 36});

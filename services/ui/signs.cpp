@@ -26,6 +26,8 @@ Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle
     constexpr Vec2 size{440, 120};
     Object& sign = AddBoard(parent, std::move(name), position, size);
     sign.SetLocalScale(style.width / size.x);
+    // Signs hang at the camera's height.
+    sign.Get<Canvas>()->minDistance = style.width * 1.5f;
     sign.Add<SimpleBillboard>([](SimpleBillboard& billboard) {
         billboard.mode = SimpleBillboard::BillboardMode::VerticalOnly;
         billboard.invertDirection = true;
