@@ -1,0 +1,146 @@
+#include "heist/pets/pet_sell_zone.hpp"
+#include "services/interaction/interaction_panel.hpp"
+#include "tests/heist/pet_fixture.hpp"
+
+namespace {
+
+constexpr auto SellHeld = "SellSelectedInteractionPanel";
+constexpr auto SellAll = "SellInventoryInteractionPanel";
+
+class PetSellZoneTest : public PetFixture {
+protected:
+    void WalkIn()
+    {
+        MovePlayerTo(ShopSpot);
+        Run(1);
+    }
+
+    void Hold(Key key, double seconds)
+    {
+        host.Send(KeyChange{key, true});
+        Run(seconds);
+        host.Send(KeyChange{key, false});
+        Step();
+    }
+
+    static std::string Reading(std::string_view prompt)
+    {
+        const Object& card = Named(prompt);
+        return card.FindDescendant("NameText")->Get<Text>()->text + " " +
+               card.FindDescendant("ValueText")->Get<Text>()->text;
+    }
+
+    static float FillOf(std::string_view prompt)
+    {
+        return Named(prompt).FindDescendant("Fill")->Get<Image>()->fillAmount;
+    }
+};
+
+} // namespace
+
+TEST_F(PetSellZoneTest, SellsTheHeldPetOncePerHoldAndAllOthersInOneSum)
+{
+    Hatch("dog");
+    Hatch("fox");
+    Hatch("fox");
+    Hatch("yak");
+    WalkIn();
+    EXPECT_EQ(Reading(SellHeld), "Yak $2K");
+    EXPECT_EQ(Reading(SellAll), "Inventory pets: 4 $3.1K");
+    EXPECT_EQ(Named(SellAll).FindDescendant("Key")->Get<Image>()->sprite, Sprite("key_f"));
+    std::vector<double> balances;
+    wallet->OnCashChanged.Subscribe(*wallet, [&](double cash) { balances.push_back(cash); });
+
+    host.Send(KeyChange{Key::E, true});
+    Run(1.6);
+    EXPECT_EQ(Reading(SellHeld), "No pet selected $0");
+    Inventory().SelectQuickSlot(0);
+    Hold(Key::E, 2);
+    Hold(Key::F, 1.6);
+    EXPECT_EQ(balances, (std::vector<double>{2400, 3500}));
+    EXPECT_EQ(Inventory().FreeSlotCount(), 30);
+}
+
+TEST_F(PetSellZoneTest, NeverOffersAPetInThePen)
+{
+    Place("yak");
+    WalkIn();
+    EXPECT_EQ(Reading(SellAll), "Inventory pets: 0 $0");
+    Hold(Key::F, 1);
+    EXPECT_EQ(FillOf(SellAll), 0);
+}
+
+TEST_F(PetSellZoneTest, AHoldSurvivesOnlyABriefReleaseAndNeverLeavingTheSpot)
+{
+    Hatch("dog");
+    WalkIn();
+    Hold(Key::E, 1);
+    Run(0.3);
+    Hold(Key::E, 1);
+    EXPECT_EQ(Pets().Pets().size(), 1u);
+
+    host.Send(KeyChange{Key::E, true});
+    Run(0.3);
+    EXPECT_GT(FillOf(SellHeld), 0.8f);
+    MovePlayerTo({});
+    Run(1);
+    EXPECT_EQ(Scene::FindByName(SellHeld), nullptr);
+    WalkIn();
+    EXPECT_EQ(Pets().Pets().size(), 1u);
+    Run(0.8);
+    EXPECT_TRUE(Pets().Pets().empty());
+}
+
+TEST_F(PetSellZoneTest, OnAPhoneOnlyAFingerThatStaysOnThePromptSells)
+{
+    host.facts.isMobile = true;
+    Restart();
+    Hatch("dog");
+    WalkIn();
+    Hold(Key::F, 2);
+    const Vec2 prompt = ScreenPointOf(SellAll);
+    host.Send(TouchChange{0, TouchPhase::Began, prompt});
+    Run(0.5);
+    EXPECT_GT(FillOf(SellAll), 0);
+    host.Send(TouchChange{0, TouchPhase::Moved, {5, 5}});
+    Run(2);
+    host.Send(TouchChange{0, TouchPhase::Ended, {5, 5}});
+    Step();
+    EXPECT_EQ(wallet->Cash(), 400);
+
+    host.Send(TouchChange{0, TouchPhase::Began, prompt});
+    Run(1.6);
+    EXPECT_EQ(wallet->Cash(), 500);
+}
+
+TEST_F(PetSellZoneTest, TakesOverTheShopsOwnSpotWithItsRadius)
+{
+    Scene::Find<PetSellZone>()->DestroyComponent();
+    Step();
+    ProximitySpot& upgrades = Named("BasicZoneYellow").Add<ProximitySpot>();
+    upgrades.detectionRadius = 0;
+
+    const PetSellZone* zone = PetSellZone::EnsureRuntimeZone();
+    EXPECT_EQ(&zone->Owner(), &upgrades.Owner());
+    EXPECT_EQ(zone->DetectionRadius(), 0.1f);
+    EXPECT_FALSE(upgrades.IsEnabled());
+
+    upgrades.SetEnabled(true);
+    EXPECT_EQ(PetSellZone::EnsureRuntimeZone(), zone);
+    EXPECT_FALSE(upgrades.IsEnabled());
+}
+
+TEST_F(PetSellZoneTest, ABrokenMainPromptIsReportedAndTriedAgainAtTheNextVisit)
+{
+    application.afterScene.emplace_back([] { InteractionPanel::Instance()->valueText->Owner().SetName("Other"); });
+    Restart();
+    WalkIn();
+    EXPECT_FALSE(Scene::Find<PetSellZone>()->PromptsReady());
+    EXPECT_TRUE(log.Contains("[PetSellZone] Failed to clone the InteractionPanel template."));
+
+    InteractionPanel::Instance()->valueText->Owner().SetName("ValueText");
+    MovePlayerTo({});
+    Step();
+    WalkIn();
+    EXPECT_EQ(Reading(SellHeld), "No pet selected $0");
+}

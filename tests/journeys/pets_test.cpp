@@ -1,0 +1,81 @@
+#include "engine/core/assets.hpp"
+#include "engine/ui/text.hpp"
+#include "heist/pets/pet_catalog.hpp"
+#include "heist/pets/pet_collection.hpp"
+#include "heist/pets/pet_index_panel.hpp"
+#include "heist/pets/pet_index_zone_view.hpp"
+#include "player/economy/cash_manager.hpp"
+#include "services/text/game_localization.hpp"
+#include "tests/support/journey_test.hpp"
+
+#include <set>
+
+namespace {
+
+using PetWindows = JourneyByEitherControls;
+using PetIndex = JourneyTest;
+
+const std::vector<PetDefinition>& ShippedKinds()
+{
+    return Assets::Require<PetCatalog>(PetCatalog::AssetName).pets;
+}
+
+} // namespace
+
+TEST_P(PetWindows, FillThePenBuyAPlaceTakeAPetOutAndSellTheRest)
+{
+    PetCollection& pets = *PetCollection::Instance();
+    for (int i = 0; i < 11; ++i)
+        pets.Add(&ShippedKinds()[i], PetArea::Forest, true);
+    CashManager::Instance()->Add(20'000);
+
+    game->Click("PetsButton");
+    game->Wait(0.4);
+    game->Click("BuyPenPlace");
+    game->Click("EquipBest");
+    EXPECT_TRUE(IsShowing("9/9 Active"));
+    game->Click("PetInventoryRow/Action");
+    EXPECT_TRUE(IsShowing("8/9 Active"));
+    game->Click("PetsClose");
+
+    game->Teleport(GameDriver::Named("SellShop/BasicZoneYellow").Position());
+    game->Wait(1);
+    EXPECT_TRUE(IsShowing("Inventory pets: 3"));
+    game->Click("SellInventoryInteractionPanel/Interaction", 1.6);
+    EXPECT_EQ(pets.Pets().size(), 8u);
+
+    game->Click("IndexButton");
+    game->Wait(0.5);
+    EXPECT_TRUE(IsShowing("Unlocked: 11/" + std::to_string(ShippedKinds().size())));
+    game->Click("IndexClose");
+    game->Wait(0.3);
+    EXPECT_FALSE(IsShowing("Pet Index"));
+}
+INSTANTIATE_TEST_SUITE_P(, PetWindows, BothControls(), ControlsName);
+
+TEST_F(PetIndex, WhenCompleteShowsEveryKindUnderANameOfItsOwnThatFitsInEveryLanguage)
+{
+    PetCollection& pets = *PetCollection::Instance();
+    for (const PetDefinition& kind : ShippedKinds()) {
+        EXPECT_TRUE(kind.worldModel && kind.icon.Exists()) << kind.id;
+        pets.Remove(pets.Add(&kind, kind.area, false)->Uid);
+    }
+    EXPECT_GE(pets.DiscoveredPetCount(), 130);
+    EXPECT_EQ(pets.DiscoveredPetCount(), std::ssize(ShippedKinds()));
+
+    game->Click("IndexButton");
+    game->Wait(0.3);
+    const PetIndexPanel& index = *Scene::Find<PetIndexPanel>();
+    EXPECT_EQ(std::ssize(index.Zones()), PetAreaCount);
+    for (int language = 0; language < GameLanguageCount; ++language) {
+        GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+        game->Step();
+        for (const Text* label : index.Owner().GetAllInChildren<Text>()) {
+            EXPECT_NE(label->text, "???");
+            EXPECT_FALSE(label->Overflows()) << label->text;
+        }
+        std::set<std::string> names;
+        for (const PetDefinition& kind : ShippedKinds())
+            EXPECT_TRUE(names.insert(kind.DisplayName()).second) << kind.DisplayName();
+    }
+}
