@@ -3,6 +3,7 @@
 #include "engine/core/assets.hpp"
 #include "engine/render/model.hpp"
 #include "engine/ui/interface.hpp"
+#include "heist/bots/bot_spawner.hpp"
 #include "heist/eggs/egg_catalog.hpp"
 #include "heist/pets/pet_catalog.hpp"
 #include "heist/pets/pet_system_bootstrap.hpp"
@@ -51,6 +52,7 @@ Application MubbleHeist()
     game.buildScene = BuildGameScene;
 
     // In the order they run once the scene has woken.
+    game.afterScene.emplace_back(BotSpawner::AutoSpawn);
     game.afterScene.emplace_back(PetSystemBootstrap::Install);
     game.afterScene.emplace_back(SkinAvailabilityController::CreateForScene);
 

@@ -18,6 +18,7 @@
 #include "scene/player_status.hpp"
 #include "scene/rebirth_window.hpp"
 #include "scene/recovery_window.hpp"
+#include "scene/rivals.hpp"
 #include "scene/settings_window.hpp"
 #include "scene/skin_stands.hpp"
 #include "scene/speed_shop.hpp"
@@ -68,6 +69,7 @@ void BuildGameScene()
     BuildPets(stage);
 
     // Rivals.
+    BuildRivals(stage);
 
     // Mubbles: lane, base and inventory.
     BuildMubbles(stage);

@@ -5,6 +5,7 @@
 #include "heist/eggs/egg_definition.hpp"
 #include "heist/eggs/egg_game_time.hpp"
 #include "heist/eggs/egg_inventory.hpp"
+#include "heist/eggs/egg_motion.hpp"
 #include "heist/eggs/egg_pen.hpp"
 #include "heist/eggs/egg_permanent_boosts.hpp"
 #include "heist/eggs/egg_visual_factory.hpp"
@@ -121,11 +122,7 @@ void PlacedEgg::StartShaking()
 {
     if (!shakeTarget)
         return;
-    shakeTween = Tweens::Sequence(*this)
-                     .ThenWait(firstShakeDelay)
-                     .Then(Tweens::PunchRotation(*shakeTarget, {0, 0, shakeAngle}, shakeDuration, {9, 0.75f}))
-                     .ThenWait(shakeInterval)
-                     .Looped(Tween::Forever);
+    shakeTween = EggMotion::Wobble(*this, *shakeTarget, {firstShakeDelay, shakeAngle, shakeDuration, shakeInterval});
 }
 
 bool PlacedEgg::TryOpen()
@@ -161,7 +158,8 @@ Routine PlacedEgg::Reveal(const PetDefinition* pet)
 {
     shakeTween.Kill();
     if (shakeTarget) {
-        const Tween pop = PopEgg();
+        const Tween pop = EggMotion::Pop(*this, *shakeTarget,
+                                         {.swell = 0.35f, .angle = 22, .duration = 0.35f, .shrinkDuration = 0.22f});
         co_await pop;
     }
     const Tween show = ShowPet(*pet);
@@ -174,14 +172,6 @@ Routine PlacedEgg::Reveal(const PetDefinition* pet)
         owner->OpenPlacedEgg(*this);
     else
         Owner().Destroy();
-}
-
-Tween PlacedEgg::PopEgg()
-{
-    return Tweens::Sequence(*this)
-        .Then(Tweens::PunchScale(*shakeTarget, Vec3(0.35f), 0.35f, {8, 0.7f}))
-        .With(Tweens::PunchRotation(*shakeTarget, {0, 0, 22}, 0.35f, {10, 0.8f}))
-        .Then(Tweens::Scale(*shakeTarget, 0, 0.22f).Eased(Ease::InBack));
 }
 
 Tween PlacedEgg::ShowPet(const PetDefinition& pet)

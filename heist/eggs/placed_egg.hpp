@@ -63,7 +63,6 @@ private:
     void RefreshPrompt();
     void StartShaking();
     Routine Reveal(const PetDefinition* pet);
-    Tween PopEgg();
     Tween ShowPet(const PetDefinition& pet);
 
     Ref<EggPen> owner;

@@ -32,3 +32,10 @@ auto* PickWeighted(Items& items, WeightOf weightOf, float roll = Random::Value()
     }
     return picked;
 }
+
+/// Draws one item, all equally likely. There must be one.
+template <std::ranges::random_access_range Items>
+auto PickAny(const Items& items)
+{
+    return items[Random::Range(0, static_cast<int>(std::ranges::size(items)))];
+}
