@@ -1,13 +1,11 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include "engine/audio/mixer.hpp"
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/per_run.hpp"
 
 #include <SDL_mixer.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -32,9 +30,7 @@ Mix_MusicType FormatOf(std::string_view bytes)
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file)
 {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return FromMemory(std::move(bytes).str());
+    return FromMemory(ReadWholeFile(file).value_or(""));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::string encoded)

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int shelfStep = 16;
+constexpr int ShelfStep = 16;
 /// A window full of icons must fit the atlas on any screen.
-constexpr float maxIconPixels = 256;
+constexpr float MaxIconPixels = 256;
 
 Bitmap Premultiplied(Bitmap bitmap)
 {
@@ -42,9 +42,9 @@ Rect Atlas::RegionOf(const Sprite& sprite, float pixels)
         return White();
     const bool isIcon = sprite.From() == Sprite::Source::Model;
     if (isIcon)
-        pixels = std::min(pixels, maxIconPixels);
+        pixels = std::min(pixels, MaxIconPixels);
     std::size_t level = 0;
-    while (level + 1 < resolutions.size() && static_cast<float>(resolutions[level]) < pixels)
+    while (level + 1 < resolutions.size() && static_cast<float>(resolutions[level]) < pixels * sharpness)
         ++level;
     auto& region = (isIcon ? models : pictures)[sprite.Name()][level];
     if (!region)
@@ -77,8 +77,9 @@ Rect Atlas::AddSprite(const Sprite& sprite, int pixels)
         Log::Error("There is no sprite named \"{}\".", sprite.Name());
         return White();
     }
-    return Add(Premultiplied(sprite.From() == Sprite::Source::Model ? RenderIcon(Model::Get(sprite.Name()), pixels)
-                                                                    : VectorPicture::Find(sprite.Name())->Rasterize(pixels)));
+    return Add(Premultiplied(sprite.From() == Sprite::Source::Model
+                                 ? RenderIcon(Model::Get(sprite.Name()), pixels)
+                                 : VectorPicture::Find(sprite.Name())->Rasterize(pixels)));
 }
 
 Rect Atlas::Add(const Bitmap& premultiplied)
@@ -97,7 +98,7 @@ Rect Atlas::Add(const Bitmap& premultiplied)
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size)
 {
-    const int shelfHeight = (size.y + shelfStep - 1) / shelfStep * shelfStep;
+    const int shelfHeight = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto shelf = std::ranges::find_if(
         shelves, [&](const Shelf& other) { return other.height == shelfHeight && other.next.x + size.x <= width; });
     if (shelf == shelves.end()) {

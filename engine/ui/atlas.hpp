@@ -23,6 +23,9 @@ public:
         Bitmap bitmap;
     };
 
+    /// Sprites get this share of the pixels that they ask for.
+    explicit Atlas(float sharpness = 1) : sharpness(sharpness) {}
+
     /// Sharp when shown with this many pixels along its longer side. No sprite, or an unknown one, is plain white.
     Rect RegionOf(const Sprite& sprite, float pixels);
     Rect RegionOf(const Glyph& glyph);
@@ -46,6 +49,7 @@ private:
     Rect Add(const Bitmap& premultiplied);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
+    float sharpness;
     std::unordered_map<std::string, Regions> pictures;
     std::unordered_map<std::string, Regions> models;
     std::unordered_map<const Glyph*, Rect> glyphs;

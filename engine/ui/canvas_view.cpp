@@ -11,9 +11,9 @@
 namespace {
 
 /// The last share of a world canvas's range, over which it fades out.
-constexpr float fadingShare = 0.15f;
+constexpr float FadingShare = 0.15f;
 /// Metres by which what is on a world canvas may stick out of its rectangle and still not be culled too early.
-constexpr float overhang = 2;
+constexpr float Overhang = 2;
 
 /// From the plane to clip space without its depth. In double precision, as far canvases are nearly singular.
 glm::dmat3 Homography(const Mat4& m)
@@ -54,7 +54,7 @@ float OpacityAt(float distance, const Canvas& canvas)
 {
     const float fromFar = 1 - distance / canvas.maxDistance;
     const float fromNear = canvas.minDistance > 0 ? distance / canvas.minDistance - 1 : 1;
-    return Clamp01(std::min(fromFar, fromNear) / fadingShare);
+    return Clamp01(std::min(fromFar, fromNear) / FadingShare);
 }
 
 std::optional<CanvasView> WorldView(Canvas& canvas, const Eye& eye)
@@ -66,7 +66,7 @@ std::optional<CanvasView> WorldView(Canvas& canvas, const Eye& eye)
 
     const Vec3 scale = glm::abs(canvas.Owner().WorldScale());
     const auto* rectangle = canvas.Owner().Get<RectTransform>();
-    const float radius = (rectangle ? Length(rectangle->Size() * Vec2(scale)) : 0) + overhang;
+    const float radius = (rectangle ? Length(rectangle->Size() * Vec2(scale)) : 0) + Overhang;
     const Vec4 center = eye.viewProjection * Vec4(position, 1);
     const Vec2 outside = glm::abs(Vec2(center)) - center.w - radius * glm::sqrt(eye.zoom * eye.zoom + 1.0f);
     if (outside.x > 0 || outside.y > 0 || center.w < -radius)

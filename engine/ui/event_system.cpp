@@ -12,7 +12,7 @@
 namespace {
 
 /// How far a pointer strays, as a share of the screen's height, before its press becomes a scroll.
-constexpr float dragThreshold = 0.016f;
+constexpr float DragThreshold = 0.016f;
 
 struct Enabled {
     std::vector<EventSystem*> systems;
@@ -112,8 +112,8 @@ bool EventSystem::IsPointerOverInterface(int pointerId) const
     }
     if (pointerId == Pointer::mouse)
         return Raycast(Input::MousePosition()) != nullptr;
-    return std::ranges::any_of(Input::Touches(),
-                               [&](const Touch& touch) { return touch.fingerId == pointerId && Raycast(touch.position); });
+    return std::ranges::any_of(
+        Input::Touches(), [&](const Touch& touch) { return touch.fingerId == pointerId && Raycast(touch.position); });
 }
 
 void EventSystem::OnEnabled()
@@ -187,7 +187,7 @@ void EventSystem::Follow(int id, Vec2 position)
     if (ScrollView* view = press->scrollView) {
         if (press->isScrolling)
             return view->Drag(pointer);
-        if (Length(position - pointer.pressPosition) > dragThreshold * Screen::Size().y && view->BeginDrag(pointer)) {
+        if (Length(position - pointer.pressPosition) > DragThreshold * Screen::Size().y && view->BeginDrag(pointer)) {
             press->isScrolling = true;
             press->target = nullptr;
             view->Drag(pointer);

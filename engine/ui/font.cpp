@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr float texelsPerEm = 48;
-constexpr int curveSteps = 4;
+constexpr float TexelsPerEm = 48;
+constexpr int CurveSteps = 4;
 /// In ems: the furthest from the shape that a point inside a loop of a letter counts as.
-constexpr float counterDepth = 0.08f;
+constexpr float CounterDepth = 0.08f;
 
 Vec2 PointOf(const FT_Vector* point)
 {
@@ -33,11 +33,11 @@ Contours ShapeOf(FT_Outline& outline)
         return 0;
     };
     steps.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* shape) {
-        static_cast<Contours*>(shape)->CurveTo(PointOf(control), PointOf(to), curveSteps);
+        static_cast<Contours*>(shape)->CurveTo(PointOf(control), PointOf(to), CurveSteps);
         return 0;
     };
     steps.cubic_to = [](const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* shape) {
-        static_cast<Contours*>(shape)->CurveTo(PointOf(first), PointOf(second), PointOf(to), 2 * curveSteps);
+        static_cast<Contours*>(shape)->CurveTo(PointOf(first), PointOf(second), PointOf(to), 2 * CurveSteps);
         return 0;
     };
     Contours shape;
@@ -65,7 +65,7 @@ void ShallowCounters(Bitmap& field)
     }
     for (std::size_t i = 0; i < field.pixels.size(); ++i) {
         if (!reached.pixels[i])
-            field.pixels[i] = std::max(field.pixels[i], LevelAt(counterDepth));
+            field.pixels[i] = std::max(field.pixels[i], LevelAt(CounterDepth));
     }
 }
 
@@ -73,17 +73,17 @@ void ShallowCounters(Bitmap& field)
 
 Rect Glyph::FieldExtent() const
 {
-    return {glm::floor((shape.Extent().min - fieldReach) * texelsPerEm) / texelsPerEm,
-            glm::ceil((shape.Extent().max + fieldReach) * texelsPerEm) / texelsPerEm};
+    return {glm::floor((shape.Extent().min - fieldReach) * TexelsPerEm) / TexelsPerEm,
+            glm::ceil((shape.Extent().max + fieldReach) * TexelsPerEm) / TexelsPerEm};
 }
 
 Bitmap Glyph::DistanceField() const
 {
     const Rect extent = FieldExtent();
-    Bitmap field(RoundToInt(extent.Width() * texelsPerEm), RoundToInt(extent.Height() * texelsPerEm));
+    Bitmap field(RoundToInt(extent.Width() * TexelsPerEm), RoundToInt(extent.Height() * TexelsPerEm));
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
-            const Vec2 point = extent.min + (Vec2(x, field.height - 1 - y) + 0.5f) / texelsPerEm;
+            const Vec2 point = extent.min + (Vec2(x, field.height - 1 - y) + 0.5f) / TexelsPerEm;
             std::fill_n(field.At(x, y), 4, LevelAt(shape.SignedDistance(point)));
         }
     }

@@ -5,7 +5,7 @@
 namespace {
 
 /// Tiles grow rather than become more than this along a side.
-constexpr float maxTiles = 64;
+constexpr float MaxTiles = 64;
 
 float Longer(Vec2 size)
 {
@@ -75,7 +75,7 @@ void ImageMesher::Sliced(const Rect& rect, float scale)
 
 void ImageMesher::Tiled(const Rect& rect, float scale)
 {
-    const Vec2 tile = glm::max(size * scale, rect.Size() / maxTiles);
+    const Vec2 tile = glm::max(size * scale, rect.Size() / MaxTiles);
     spriteLength = Longer(tile);
     const Vec2 count = rect.Size() / tile;
     for (int y = 0; y < CeilToInt(count.y); ++y) {

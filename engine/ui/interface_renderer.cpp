@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view vertexShader = R"(
+constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec4 inPosition;
 layout(location = 1) in vec4 inCoordinates;
 layout(location = 2) in vec4 inColor;
@@ -18,7 +18,7 @@ void main()
 })";
 
 // Sprites and distance-field glyphs share this without a branch, and so share their draw calls.
-constexpr std::string_view plainShader = R"(
+constexpr std::string_view PlainShader = R"(
 precision highp float;
 uniform highp sampler2D atlas;
 in vec4 coordinates;
@@ -29,7 +29,7 @@ void main()
     result = clamp(texture(atlas, coordinates.xy) * coordinates.z + coordinates.w, 0.0, 1.0) * color;
 })";
 
-constexpr std::string_view rainbowShader = R"(
+constexpr std::string_view RainbowShader = R"(
 precision highp float;
 uniform sampler2D atlas;
 uniform float phase;
@@ -44,7 +44,7 @@ void main()
     result = texture(atlas, coordinates.xy) * color * vec4(0.25 + 0.75 * pure, 1.0);
 })";
 
-constexpr double rainbowCycleSeconds = 4;
+constexpr double RainbowCycleSeconds = 4;
 
 using Vertex = DrawList::Vertex;
 static_assert(offsetof(Vertex, shaping) == offsetof(Vertex, uv) + sizeof(Vec2), "they are one attribute");
@@ -56,14 +56,18 @@ InterfaceRenderer::InterfaceRenderer()
       stream(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
                               {4, GL_FLOAT, offsetof(Vertex, uv)},
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}),
-      plain(vertexShader, plainShader)
+      plain(VertexShader, PlainShader)
 {}
 
 void InterfaceRenderer::Prepare()
 {
     painter.PaintFrame();
-    if (atlas.HasOverflowed()) {
-        atlas = {};
+    // A new atlas drops what is no longer shown. Where this one frame is too much for it, blur is better than sprites
+    // that are missing, and painted anew in every frame.
+    for (const float sharpness : {1.0f, 0.5f, 0.25f}) {
+        if (!atlas.HasOverflowed())
+            break;
+        atlas = Atlas(sharpness);
         painter.PaintFrame();
     }
     for (const auto& [position, bitmap] : atlas.Uploads())
@@ -89,7 +93,7 @@ void InterfaceRenderer::Use(ImageMaterial material)
     if (material == ImageMaterial::Plain)
         return plain.Use();
     if (!rainbow)
-        rainbow.emplace(vertexShader, rainbowShader);
+        rainbow.emplace(VertexShader, RainbowShader);
     rainbow->Use();
-    glUniform1f(rainbow->Uniform("phase"), static_cast<float>(std::fmod(Time::RealNow() / rainbowCycleSeconds, 1)));
+    glUniform1f(rainbow->Uniform("phase"), static_cast<float>(std::fmod(Time::RealNow() / RainbowCycleSeconds, 1)));
 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr Vec2 quadCorners[] = {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight, Anchor::TopLeft};
+constexpr Vec2 QuadCorners[] = {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight, Anchor::TopLeft};
 
 // The font is slender for a game, so even its regular weight is fattened. In ems.
-constexpr float regularFattening = 0.008f;
-constexpr float boldFattening = 0.026f;
+constexpr float RegularFattening = 0.008f;
+constexpr float BoldFattening = 0.026f;
 /// Smaller text is painted as if it had this size, or its soft border would pass the end of the distance field.
-constexpr float minPixelsPerEm = 9;
+constexpr float MinPixelsPerEm = 9;
 
 Vec2 PointIn(const Rect& rect, Vec2 share)
 {
@@ -86,7 +86,7 @@ void Painter::PaintMesh(const UiMesh& mesh, const Sprite& sprite, float spriteLe
 
 void Painter::PaintText(const TextLayout& layout, Vec2 origin, Color color, const TextLook& look)
 {
-    const float fattening = look.bold ? boldFattening : regularFattening;
+    const float fattening = look.bold ? BoldFattening : RegularFattening;
     // All outlines go first, so that none covers the letter before it.
     if (look.outlineWidth > 0 || look.outlineDrop > 0) {
         const float halfDrop = look.outlineDrop / 2;
@@ -108,7 +108,7 @@ void Painter::PaintText(const TextLayout& layout, Vec2 origin, Color color, cons
 template <typename ColorAt>
 void Painter::PaintGlyphs(const TextLayout& layout, Vec2 origin, float fattening, ColorAt colorAt)
 {
-    const float pixelsPerEm = std::max(layout.fontSize * pixelsPerUnit * LocalScale(), minPixelsPerEm);
+    const float pixelsPerEm = std::max(layout.fontSize * pixelsPerUnit * LocalScale(), MinPixelsPerEm);
     const float softBorder = 0.5f / pixelsPerEm;
     fattening = std::min(fattening, Glyph::fieldReach * 0.95f - softBorder);
     const float slope = 2 * Glyph::fieldReach * pixelsPerEm;
@@ -121,9 +121,9 @@ void Painter::PaintGlyphs(const TextLayout& layout, Vec2 origin, float fattening
         const Rect& shape = placed.glyph->shape.Extent();
         std::array<Corner, 4> corners;
         for (std::size_t i = 0; i < 4; ++i) {
-            const Vec2 point = PointIn({shape.min - margin, shape.max + margin}, quadCorners[i]);
+            const Vec2 point = PointIn({shape.min - margin, shape.max + margin}, QuadCorners[i]);
             corners[i] = {origin + placed.origin + point * layout.fontSize,
-                          PointIn(region, (point - field.min) / field.Size()), ramp, colorAt(placed, quadCorners[i])};
+                          PointIn(region, (point - field.min) / field.Size()), ramp, colorAt(placed, QuadCorners[i])};
         }
         AddQuad(corners, ImageMaterial::Plain);
     }

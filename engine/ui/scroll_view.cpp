@@ -5,17 +5,17 @@
 namespace {
 
 // Rates per second, for things that approach their end ever more slowly.
-constexpr float glideDecay = 2.5f;
-constexpr float springRate = 14;
-constexpr float velocitySmoothing = 20;
+constexpr float GlideDecay = 2.5f;
+constexpr float SpringRate = 14;
+constexpr float VelocitySmoothing = 20;
 
 /// Canvas units a second below which a glide stops.
-constexpr float restingSpeed = 5;
+constexpr float RestingSpeed = 5;
 /// The share of a drag past an end that the content follows.
-constexpr float overscrollGive = 0.35f;
+constexpr float OverscrollGive = 0.35f;
 
 /// Offsets grow as the content moves left and up.
-constexpr Vec2 offsetToMotion{-1, 1};
+constexpr Vec2 OffsetToMotion{-1, 1};
 
 float ShareGone(float rate, float seconds)
 {
@@ -56,7 +56,7 @@ void ScrollView::Reveal(const RectTransform& item)
     const Rect view = window->LocalRect();
     const Vec2 motion = glm::max(view.min - inWindow(item.LocalRect().min), 0.0f) +
                         glm::min(view.max - inWindow(item.LocalRect().max), 0.0f);
-    ScrollTo(Offset() + motion * offsetToMotion);
+    ScrollTo(Offset() + motion * OffsetToMotion);
 }
 
 void ScrollView::OnDisabled()
@@ -72,19 +72,19 @@ void ScrollView::LateTick()
         return;
     const Vec2 offset = Offset();
     if (isDragged) {
-        velocity = Lerp(velocity, (offset - lastOffset) / seconds, ShareGone(velocitySmoothing, seconds));
+        velocity = Lerp(velocity, (offset - lastOffset) / seconds, ShareGone(VelocitySmoothing, seconds));
         lastOffset = offset;
         return;
     }
 
     const Vec2 excess = offset - glm::clamp(offset, Vec2(), MaxOffset());
-    if (Length(velocity) < restingSpeed)
+    if (Length(velocity) < RestingSpeed)
         StopMovement();
     if (velocity == Vec2() && Length(excess) < 0.01f)
         return;
     const bool isPastEnd = excess != Vec2();
-    velocity *= 1 - ShareGone(isPastEnd ? 2 * springRate : glideDecay, seconds);
-    MoveTo(offset + velocity * seconds - excess * ShareGone(springRate, seconds));
+    velocity *= 1 - ShareGone(isPastEnd ? 2 * SpringRate : GlideDecay, seconds);
+    MoveTo(offset + velocity * seconds - excess * ShareGone(SpringRate, seconds));
 }
 
 bool ScrollView::BeginDrag(const Pointer& pointer)
@@ -105,8 +105,8 @@ void ScrollView::Drag(const Pointer& pointer)
     const std::optional<Vec2> point = window ? window->ScreenToLocal(pointer.position) : std::nullopt;
     if (!isDragged || !point)
         return;
-    const Vec2 wanted = grabOffset + (*point - grabPoint) * offsetToMotion;
-    MoveTo(Lerp(glm::clamp(wanted, Vec2(), MaxOffset()), wanted, overscrollGive));
+    const Vec2 wanted = grabOffset + (*point - grabPoint) * OffsetToMotion;
+    MoveTo(Lerp(glm::clamp(wanted, Vec2(), MaxOffset()), wanted, OverscrollGive));
 }
 
 void ScrollView::TurnWheel(float notches)
@@ -125,5 +125,5 @@ const RectTransform* ScrollView::Window() const
 void ScrollView::MoveTo(Vec2 offset)
 {
     if (content)
-        content->SetAnchoredPosition(content->AnchoredPosition() + (offset - Offset()) * Axes() * offsetToMotion);
+        content->SetAnchoredPosition(content->AnchoredPosition() + (offset - Offset()) * Axes() * OffsetToMotion);
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float lineHeight = 1.15f;
+constexpr float LineHeight = 1.15f;
 /// Canvas units by which a text may pass its box and still count as fitting.
-constexpr float fitTolerance = 0.01f;
+constexpr float FitTolerance = 0.01f;
 
 struct Token {
     enum Kind { Letter, Blank, LineBreak, Jump };
@@ -55,8 +55,8 @@ void Typesetter::Parse(std::string_view markup)
         else if (character == ' ' || character == '\t')
             tokens.push_back({Token::Blank, &font.GlyphOf(' ')});
         else if (character > ' ')
-            tokens.push_back(
-                {Token::Letter, &font.GlyphOf(character), colors.empty() ? std::nullopt : std::optional(colors.back())});
+            tokens.push_back({Token::Letter, &font.GlyphOf(character),
+                              colors.empty() ? std::nullopt : std::optional(colors.back())});
     }
 }
 
@@ -106,7 +106,7 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
     if (tokens.empty())
         return;
 
-    const float linePitch = fontSize * lineHeight * format.lineSpacing;
+    const float linePitch = fontSize * LineHeight * format.lineSpacing;
     std::size_t lineStart = 0;
     float x = 0;
     float lineWidth = 0;
@@ -129,7 +129,7 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
             lineWidth = std::max(lineWidth, x);
             break;
         case Token::Blank:
-            if (format.wrap && lineWidth > 0 && x + WidthOfNextWord(i) * fontSize > format.box.x + fitTolerance) {
+            if (format.wrap && lineWidth > 0 && x + WidthOfNextWord(i) * fontSize > format.box.x + FitTolerance) {
                 while (i + 1 < tokens.size() && tokens[i + 1].kind == Token::Blank)
                     ++i;
                 if (i + 1 < tokens.size() && tokens[i + 1].kind == Token::Letter)
@@ -148,12 +148,12 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
     endLine();
 
     // Capitals sit in the middle of their line, which is what looks centred on a button.
-    layout.size.y = fontSize * lineHeight + linePitch * static_cast<float>(layout.lineCount - 1);
+    layout.size.y = fontSize * LineHeight + linePitch * static_cast<float>(layout.lineCount - 1);
     const float top = layout.size.y + (format.box.y - layout.size.y) * format.alignment.y;
-    const float firstBaseline = top - fontSize * (lineHeight + Font::Get().CapitalHeight()) / 2;
+    const float firstBaseline = top - fontSize * (LineHeight + Font::Get().CapitalHeight()) / 2;
     for (PlacedGlyph& placed : layout.glyphs)
         placed.origin.y += firstBaseline;
-    layout.overflows |= layout.size.x > format.box.x + fitTolerance || layout.size.y > format.box.y + fitTolerance;
+    layout.overflows |= layout.size.x > format.box.x + FitTolerance || layout.size.y > format.box.y + FitTolerance;
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int curveSteps = 10;
-constexpr int ellipseSides = 36;
+constexpr int CurveSteps = 10;
+constexpr int EllipseSides = 36;
 
 std::vector<float> ReadNumbers(const Data& data, std::size_t count)
 {
@@ -54,10 +54,10 @@ Contours ReadPath(const Data& data)
             shape.LineTo(point());
         } else if (command == 'Q') {
             const Vec2 points[] = {point(), point()};
-            shape.CurveTo(points[0], points[1], curveSteps);
+            shape.CurveTo(points[0], points[1], CurveSteps);
         } else if (command == 'C') {
             const Vec2 points[] = {point(), point(), point()};
-            shape.CurveTo(points[0], points[1], points[2], curveSteps);
+            shape.CurveTo(points[0], points[1], points[2], CurveSteps);
         } else if (command == 'Z') {
             shape.Close();
         } else {
@@ -88,7 +88,7 @@ Contours ReadContours(const Data& layer)
 {
     if (layer.Has("ellipse")) {
         const auto n = ReadNumbers(layer["ellipse"], 4);
-        return Rosette({n[0], n[1]}, {n[2], n[3]}, {n[2], n[3]}, ellipseSides);
+        return Rosette({n[0], n[1]}, {n[2], n[3]}, {n[2], n[3]}, EllipseSides);
     }
     if (layer.Has("star")) {
         const auto n = ReadNumbers(layer["star"], 5);

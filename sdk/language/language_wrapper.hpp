@@ -27,7 +27,7 @@ public:
         if (const RuntimeSettings* editor = SettingsIfInEditor(runtimeSettings))
             return editor->LanguageType;
         const std::optional<Code> stored = StoredCode();
-        return ToLanguageType(stored ? *stored : ResolveLanguageExtern());
+        return ToLanguageType(stored ? *stored : ResolveLanguageByPlatform());
     }
 
     void SetCurrent(LanguageType language) override
@@ -38,6 +38,9 @@ public:
         prefs.SetObject(languageKey, ToPlatformLanguage(language), true);
         eventAggregator.Publish(LanguageMasterEvent{language});
     }
+
+    /// What the platform itself is set to, whatever the player has chosen.
+    Code ResolveLanguageByPlatform() const { return ResolveLanguageExtern(); }
 
 private:
     virtual Code ResolveLanguageExtern() const = 0;

@@ -19,7 +19,7 @@ LocalizationText LocalizationText::Read(const Data& data)
     return text;
 }
 
-const std::string& LocalizationText::operator[](LanguageType language) const
+const std::string& LocalizationText::GetStringFromLanguage(LanguageType language) const
 {
     const auto index = static_cast<std::size_t>(language);
     return values[index < values.size() ? index : 0];
@@ -40,7 +40,7 @@ LocalizationFonts LocalizationFonts::Read(const Data& data)
     return {base, data.Get("japaneseFont", base), data.Get("chineseFont", base), data.Get("koreanFont", base)};
 }
 
-const std::string& LocalizationFonts::operator[](LanguageType language) const
+const std::string& LocalizationFonts::GetFontFromLanguage(LanguageType language) const
 {
     switch (language) {
     case LanguageType::Japanese: return japaneseFont;

@@ -20,7 +20,8 @@ struct LocalizationText {
     static LocalizationText Read(const Data& data);
 
     /// English for a value that is no language.
-    const std::string& operator[](LanguageType language) const;
+    const std::string& GetStringFromLanguage(LanguageType language) const;
+    const std::string& operator[](LanguageType language) const { return GetStringFromLanguage(language); }
 };
 
 struct LocalizationTable {
@@ -39,7 +40,8 @@ struct LocalizationFonts {
 
     static LocalizationFonts Read(const Data& data);
 
-    const std::string& operator[](LanguageType language) const;
+    const std::string& GetFontFromLanguage(LanguageType language) const;
+    const std::string& operator[](LanguageType language) const { return GetFontFromLanguage(language); }
 };
 
 struct Localization {

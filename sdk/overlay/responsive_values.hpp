@@ -15,12 +15,12 @@ struct ResponsiveValues {
     float screenCenterX = screenWidth / 2;
     float screenCenterY = screenHeight / 2;
     float scaleRatio = std::min(screenWidth / referenceWidth, screenHeight / referenceHeight);
-    int defaultPadding = static_cast<int>(scaleRatio * 25);
+    int defaultPadding = ToInt(scaleRatio * 25);
     Padding defaultPaddingRect = {.left = static_cast<float>(defaultPadding),
                                   .right = static_cast<float>(defaultPadding),
                                   .bottom = static_cast<float>(defaultPadding)};
-    int defaultFontSize = static_cast<int>(std::ceil(scaleRatio * 55));
-    int headerFontSize = static_cast<int>(std::ceil(scaleRatio * 75));
+    int defaultFontSize = CeilToInt(scaleRatio * 55);
+    int headerFontSize = CeilToInt(scaleRatio * 75);
     float baseWidth = scaleRatio * 800;
     float halfBaseWidth = baseWidth / 2;
     float baseHeight = scaleRatio * 200;

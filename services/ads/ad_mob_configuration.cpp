@@ -3,6 +3,16 @@
 #include "engine/core/data.hpp"
 #include "services/text/blanks.hpp"
 
+namespace {
+
+/// Trimmed, and so empty for a blank id.
+std::string Normalize(std::string_view adUnitId)
+{
+    return std::string(Trim(adUnitId));
+}
+
+} // namespace
+
 AdMobConfiguration AdMobConfiguration::Read(const Data& data)
 {
     AdMobConfiguration configuration;
@@ -18,5 +28,5 @@ AdMobConfiguration AdMobConfiguration::Read(const Data& data)
 
 std::string AdMobConfiguration::Resolve(std::string_view testId, std::string_view productionId) const
 {
-    return std::string(Trim(useTestAds ? testId : productionId));
+    return Normalize(useTestAds ? testId : productionId);
 }

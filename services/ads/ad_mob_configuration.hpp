@@ -26,6 +26,6 @@ struct AdMobConfiguration {
     std::string RewardedAdUnitId() const { return Resolve(testRewardedAdUnitId, androidRewardedAdUnitId); }
 
 private:
-    /// Trimmed, and so empty for a blank id.
+    /// The test or the production id, as the switch says.
     std::string Resolve(std::string_view testId, std::string_view productionId) const;
 };

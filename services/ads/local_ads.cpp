@@ -2,6 +2,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
+#include "sdk/tovask_sdk.hpp"
 #include "services/effects/small_effects.hpp"
 #include "services/ui/windows.hpp"
 
@@ -10,6 +11,9 @@ namespace {
 constexpr float RewardSeconds = 3;
 
 /// The placeholder on the screen. Its time runs only while the player can see it.
+///
+/// A real ad sends the game to the background, which stops its clock. This one asks the platform SDK for that, so that
+/// a pause which begins or ends under the card cannot start the clock behind it.
 class AdCard : public Component {
 public:
     Ref<Image> bar;
@@ -18,20 +22,24 @@ public:
 
     void Close()
     {
+        TovaskSDK::Time().SetScale(timeScaleBefore);
         Owner().SetActive(false);
         Owner().Destroy();
         closed();
     }
 
 private:
-    void OnEnabled() override { timeScaleBefore = Time::Scale(); }
-    void OnDisabled() override { Time::SetScale(timeScaleBefore); }
+    void Wake() override
+    {
+        timeScaleBefore = TovaskSDK::Time().Scale();
+        TovaskSDK::Time().SetScale(0);
+    }
+
+    void OnPauseChanged(bool paused) override { inBackground = paused; }
 
     void Tick() override
     {
-        // Every frame, because the platform restarts the clock whenever the focus returns.
-        Time::SetScale(0);
-        if (!Device::HasFocus())
+        if (inBackground || !Device::HasFocus())
             return;
         // A frame that spans a stay in the background was not watched either.
         secondsWatched += std::min(Time::RealDelta(), 0.5f);
@@ -44,6 +52,7 @@ private:
 
     float secondsWatched = 0;
     float timeScaleBefore = 1;
+    bool inBackground = false;
 };
 
 AdCard& BuildCard()

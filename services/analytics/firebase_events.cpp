@@ -90,7 +90,7 @@ void FirebaseEvents::ReportFirstPetPlaced()
 void FirebaseEvents::ResetFirstTimeFlags()
 {
     for (const std::string_view key : {SaveKeyFirstEggTaken, SaveKeyFirstEggOpened, SaveKeyFirstPetPlaced})
-        OnceFlags::Clear(key);
+        OnceFlags::Set(key, false);
     OnceFlags::ClearZones(SaveKeyGuardCompletePrefix);
     TovaskSDK::Prefs().Save();
     Log::Info("[FirebaseEvents] Флаги первых событий сброшены");

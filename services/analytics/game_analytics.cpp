@@ -20,7 +20,7 @@ constexpr auto SaveKeyGuardPassedPrefix = "analytics_guard_passed_";
 void GameAnalytics::ReportMubblePickup(std::string_view mubbleName)
 {
     const int count = PickupCount();
-    TovaskSDK::Prefs().SetInt(SaveKeyPickupCount, ToInt(count + 1.0), true);
+    SetPickupCount(ToInt(count + 1.0));
     Log::Info("[GameAnalytics] pick_up_mubble: count={}, name={}", count, mubbleName);
 }
 
@@ -82,14 +82,29 @@ int GameAnalytics::PickupCount()
     return Saved::Count(SaveKeyPickupCount, std::numeric_limits<int>::max());
 }
 
+void GameAnalytics::SetPickupCount(int count)
+{
+    TovaskSDK::Prefs().SetInt(SaveKeyPickupCount, count, true);
+}
+
 bool GameAnalytics::FirstSpeedShopSent()
 {
     return Saved::Flag(SaveKeyFirstSpeedShop);
 }
 
+void GameAnalytics::SetFirstSpeedShopSent(bool sent)
+{
+    OnceFlags::Set(SaveKeyFirstSpeedShop, sent);
+}
+
 bool GameAnalytics::FirstFusePanelSent()
 {
     return Saved::Flag(SaveKeyFirstFusePanel);
+}
+
+void GameAnalytics::SetFirstFusePanelSent(bool sent)
+{
+    OnceFlags::Set(SaveKeyFirstFusePanel, sent);
 }
 
 bool GameAnalytics::IsGuardPassed(PetArea zone)
@@ -99,9 +114,9 @@ bool GameAnalytics::IsGuardPassed(PetArea zone)
 
 void GameAnalytics::ResetAnalyticsData()
 {
-    TovaskSDK::Prefs().SetInt(SaveKeyPickupCount, 0, true);
-    OnceFlags::Clear(SaveKeyFirstSpeedShop);
-    OnceFlags::Clear(SaveKeyFirstFusePanel);
+    SetPickupCount(0);
+    SetFirstSpeedShopSent(false);
+    SetFirstFusePanelSent(false);
     OnceFlags::ClearZones(SaveKeyGuardPassedPrefix);
     FirebaseEvents::ResetFirstTimeFlags();
     Log::Info("[GameAnalytics] Данные аналитики сброшены");

@@ -23,8 +23,11 @@ void ReportFirstFusePanelOpen();
 void ReportGuardPassed(PetArea zone);
 
 int PickupCount();
+void SetPickupCount(int count);
 bool FirstSpeedShopSent();
+void SetFirstSpeedShopSent(bool sent);
 bool FirstFusePanelSent();
+void SetFirstFusePanelSent(bool sent);
 bool IsGuardPassed(PetArea zone);
 
 /// For maintenance: forgets all of the above, and the once-only events of FirebaseEvents too.

@@ -7,13 +7,13 @@ bool OnceFlags::TryMark(std::string_view key)
 {
     if (Saved::Flag(key))
         return false;
-    TovaskSDK::Prefs().SetInt(key, 1, true);
+    Set(key, true);
     return true;
 }
 
-void OnceFlags::Clear(std::string_view key)
+void OnceFlags::Set(std::string_view key, bool marked)
 {
-    TovaskSDK::Prefs().SetInt(key, 0, true);
+    TovaskSDK::Prefs().SetInt(key, marked ? 1 : 0, true);
 }
 
 std::string OnceFlags::KeyFor(std::string_view prefix, PetArea zone)
@@ -24,5 +24,5 @@ std::string OnceFlags::KeyFor(std::string_view prefix, PetArea zone)
 void OnceFlags::ClearZones(std::string_view prefix)
 {
     for (const PetArea zone : AllPetAreas)
-        Clear(KeyFor(prefix, zone));
+        Set(KeyFor(prefix, zone), false);
 }

@@ -9,7 +9,7 @@ namespace OnceFlags {
 
 /// Marks the milestone, and answers whether this is its first time.
 bool TryMark(std::string_view key);
-void Clear(std::string_view key);
+void Set(std::string_view key, bool marked);
 
 /// The key of a milestone that every zone has.
 std::string KeyFor(std::string_view prefix, PetArea zone);

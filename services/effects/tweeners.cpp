@@ -129,18 +129,16 @@ void MoveTweener::SetTargetPosition(Vec3 position)
 
 Vec3 MoveTweener::Value() const
 {
-    const Vec3 local = Owner().LocalPosition();
     const auto* rect = Owner().Get<RectTransform>();
-    return rect ? Vec3(rect->AnchoredPosition(), local.z) : local;
+    return rect ? rect->AnchoredPosition3D() : Owner().LocalPosition();
 }
 
 void MoveTweener::SetValue(Vec3 value)
 {
-    if (auto* rect = Owner().Get<RectTransform>()) {
-        rect->SetAnchoredPosition(value);
-        value = {Vec2(Owner().LocalPosition()), value.z};
-    }
-    Owner().SetLocalPosition(value);
+    if (auto* rect = Owner().Get<RectTransform>())
+        rect->SetAnchoredPosition3D(value);
+    else
+        Owner().SetLocalPosition(value);
 }
 
 void ScaleTweener::ResetScale()

@@ -45,6 +45,8 @@ void HoldPrompt::ShowFor(InteractionTrigger* trigger, Object* point)
     if (!trigger)
         return;
     if (state != State::Hidden && state != State::Shown) {
+        // Some triggers ask every frame, and a pause can hold an animation for hours.
+        std::erase_if(waiting, [&](const Request& request) { return request.trigger.Get() == trigger; });
         waiting.push_back({trigger, point});
         return;
     }

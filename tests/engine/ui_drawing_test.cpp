@@ -1,8 +1,10 @@
 #include "engine/core/assets.hpp"
+#include "engine/core/gizmos.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/ui/atlas.hpp"
+#include "engine/ui/immediate.hpp"
 #include "engine/ui/vector_picture.hpp"
 #include "tests/engine/ui_fixture.hpp"
 
@@ -88,6 +90,7 @@ protected:
     void SetUp() override
     {
         host.screenSize = {320, 180};
+        host.facts.isEditor = true;
         UiTest::SetUp();
         screen->Get<Canvas>()->referenceSize = host.screenSize;
         Step();
@@ -133,6 +136,51 @@ TEST_F(UiDrawingTest, SpritesMasksAndOutlinedTextShareOneDrawCall)
     EXPECT_EQ(ColorAt(240, 90), 0x00FF00u);
     EXPECT_EQ(ColorAt(251, 90), 0x000000u);
     EXPECT_EQ(ColorAt(260, 90), 0x0000FFu);
+}
+
+TEST_F(UiDrawingTest, AFrameTooLargeForTheAtlasIsStillDrawnWhole)
+{
+    // At 384 pixels, 42 pictures fill the atlas. Only their sizes matter, so they are masked to a corner.
+    Object& pile = AddBox<RectMask>(*screen, {5, 5}, {10, 10}).Owner();
+    int piled = 0;
+    for (const std::string& file : Assets::NamesIn("sprites")) {
+        for (const auto& [name, data] : Assets::Open(file).Fields()) {
+            if (const Vec2 size = VectorPicture::Find(name)->size; name != "circle" && size.x == size.y && piled++ < 50)
+                AddBox<Image>(pile, {}, Vec2(400)).sprite = Sprite(name);
+        }
+    }
+    ASSERT_GE(piled, 50);
+    auto& disc = AddBox<Image>(*screen, {320, 90}, Vec2(400));
+    disc.sprite = Sprite("circle");
+    disc.color = Colors::Red;
+    Draw();
+
+    EXPECT_EQ(ColorAt(200, 90), 0xFF0000u);
+    EXPECT_EQ(ColorAt(121, 1), ColorAt(60, 90)) << "beside the disc";
+}
+
+TEST_F(UiDrawingTest, GizmosAndImmediateBoxesLieWhereAnOrthographicCameraAndTheScreenPutThem)
+{
+    struct Sketch : Component {
+        void DrawGizmos() override { Gizmos::Line({-5, 1.025f, 10}, {5, 1.025f, 30}, Colors::Yellow); }
+        void DrawImmediate() override { Immediate::Box({10, 20, 30, 40}, {}, style); }
+        Immediate::Style style;
+    };
+    camera->orthographic = true;
+    camera->orthographicSize = 4.5f;
+    Object::Create("Sketch").Add<Sketch>().style.background = Colors::Blue;
+    CreatePrimitive(Primitive::Cube, "Crate").SetPosition({2, -2, 50});
+    Step();
+    Draw();
+
+    // Twenty pixels to the metre, at any depth.
+    const std::uint32_t background = ColorAt(300, 10);
+    EXPECT_EQ(ColorAt(70, 110), 0xFFEB04u);
+    EXPECT_EQ(ColorAt(250, 110), 0xFFEB04u);
+    EXPECT_NE(ColorAt(208, 50), background);
+    EXPECT_EQ(ColorAt(212, 50), background);
+    EXPECT_EQ(ColorAt(11, 158), 0x0000FFu);
+    EXPECT_EQ(ColorAt(11, 162), background);
 }
 
 TEST_F(UiDrawingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessDrawnOnTop)

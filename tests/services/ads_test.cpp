@@ -217,3 +217,25 @@ TEST_F(LocalAdsTest, ThePlaceholderHoldsTheGameAndRewardsUnlessClosedEarly)
     EXPECT_EQ(log.Count("micros=0 "), 2);
     EXPECT_FALSE(log.Contains(Assets::Require<AppMetricaConfiguration>("AppMetricaConfiguration").apiKey));
 }
+
+TEST_F(LocalAdsTest, APauseUnderThePlaceholderCountsForNothingAndLetsNoGameTimePass)
+{
+    Run(0.1);
+    Click("ConsentAccept");
+    for (const auto& [leave, comeBack] :
+         {std::pair{AppNotice::FocusLost, AppNotice::FocusGained}, {AppNotice::Paused, AppNotice::Resumed}}) {
+        rewards = 0;
+        ASSERT_TRUE(WaitForAd() && Show());
+        const double shownAt = Time::Now();
+        host.Send(leave);
+        Run(5);
+        host.Send(comeBack);
+        Run(2.9);
+        EXPECT_EQ(rewards, 0);
+        EXPECT_EQ(Time::Now(), shownAt);
+
+        Run(0.2);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}

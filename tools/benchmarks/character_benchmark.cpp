@@ -53,6 +53,24 @@ void SixCharactersRun(benchmark::State& state, float sideways)
     }
 }
 
+/// A whole frame in which one character stands among this many solid boxes and triggers, none of which moves.
+void IdleColliders(benchmark::State& state, int solids, int triggers)
+{
+    ScriptedHost host;
+    Engine engine(host);
+    engine.Start({.buildScene = [=] {
+        Object::Create("Character").Add<CharacterController>();
+        for (int i = 0; i < solids + triggers; ++i)
+            AddBox({5 + i % 100 * 3, 1, i / 100 * 3}, Vec3(2)).isTrigger = i < triggers;
+    }});
+    engine.Update(FrameSeconds);
+    for (auto _ : state)
+        engine.Update(FrameSeconds);
+}
+
+BENCHMARK_CAPTURE(IdleColliders, None, 0, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(IdleColliders, 20000Solids, 20000, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(IdleColliders, 200Triggers, 0, 200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SixCharactersRun, InTheOpen, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SixCharactersRun, AlongWalls, 5)->Unit(benchmark::kMicrosecond);
 
