@@ -5,6 +5,7 @@
 #include "engine/render/model.hpp"
 #include "player/character/randomize_animation_start.hpp"
 #include "player/skins/skin_stand.hpp"
+#include "scene/building.hpp"
 #include "scene/character_rig.hpp"
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
@@ -39,10 +40,8 @@ void AddStand(Object& place, const CharacterContent::Skin& skin, int number, flo
 void BuildSkinStands(const Stage& stage)
 {
     Object& place = stage.CreatePlace("SkinStands");
-    Model::Get("skin_stage").Instantiate(&place);
-    BoxCollider& curtain = place.Add<BoxCollider>();
-    curtain.center = {0, 2.5f, -2.2f};
-    curtain.size = {14, 5, 0.7f};
+    Model::Get("skin_stage_floor").Instantiate(&place, "Floor");
+    AddBuilding(place, "skin_stage", {0, 2.5f, -2.2f}, {14, 5, 0.7f});
     UI::AddSign(place, "Sign", {0, 5.1f, -2}, {.label = "Skins", .icon = "crown", .color = Palette::Pink});
 
     const auto& skins = CharacterContent::Get().skins;

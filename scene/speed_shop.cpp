@@ -1,10 +1,10 @@
 #include "scene/speed_shop.hpp"
 
-#include "engine/physics/collider.hpp"
 #include "engine/render/model.hpp"
 #include "player/speed/speed_upgrade_panel.hpp"
 #include "player/speed/speed_upgrade_slot.hpp"
 #include "player/speed/speed_upgrade_trigger.hpp"
+#include "scene/building.hpp"
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/signs.hpp"
@@ -60,10 +60,8 @@ void BuildSpeedWindow(const Stage& stage)
 void BuildSpeedShop(const Stage& stage)
 {
     Object& shop = stage.CreatePlace("SpeedShop");
-    Model::Get("speed_shop").Instantiate(&shop);
-    BoxCollider& walls = shop.Add<BoxCollider>();
-    walls.center = {0, 2.5f, -1.9f};
-    walls.size = {5, 5, 2.2f};
+    Model::Get("speed_shop_floor").Instantiate(&shop, "Floor");
+    AddBuilding(shop, "speed_shop", {0, 2.5f, -1.9f}, {5, 5, 2.2f});
     UI::AddSign(shop, "Sign", {0, 6.5f, -2}, {.label = "Speed", .icon = "lightning"});
     shop.CreateChild("SpeedShopSpot", {0, 0, 0.6f}).Add<SpeedUpgradeTrigger>();
     BuildSpeedWindow(stage);

@@ -1,12 +1,12 @@
 #include "scene/trail_shop.hpp"
 
-#include "engine/physics/collider.hpp"
 #include "engine/render/model.hpp"
 #include "player/trails/player_trail_visuals.hpp"
 #include "player/trails/trail_manager.hpp"
 #include "player/trails/trail_shop_panel.hpp"
 #include "player/trails/trail_shop_trigger.hpp"
 #include "player/trails/trail_slot_ui.hpp"
+#include "scene/building.hpp"
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
 #include "services/shared/player_lookup.hpp"
@@ -38,7 +38,8 @@ TrailSlotUI& AddTrailRow(Object& list)
                                       {.size = 42, .alignment = Anchor::Left});
     slot._rarityText = UI::AddText(row, "Rarity", UI::Pinned(Anchor::Left, {148, -26}, {340, 42}), {},
                                    {.size = 30, .color = Palette::QuietText, .alignment = Anchor::Left});
-    Object& gain = UI::AddPlate(row, "Gain", UI::Pinned(Anchor::Right, {-290, 0}, {260, 72}), Palette::Shade, "pill").Owner();
+    Object& gain =
+        UI::AddPlate(row, "Gain", UI::Pinned(Anchor::Right, {-290, 0}, {260, 72}), Palette::Shade, "pill").Owner();
     slot._speedMultiplierText = UI::AddText(gain, "Multiplier", UI::Inset({.left = 20, .right = 20}), {},
                                             {.size = 36, .color = Palette::SpeedText});
 
@@ -73,10 +74,8 @@ void BuildTrailWindow(const Stage& stage)
 void BuildTrailShop(const Stage& stage)
 {
     Object& shop = stage.CreatePlace("TrailShop");
-    Model::Get("trail_shop").Instantiate(&shop);
-    BoxCollider& walls = shop.Add<BoxCollider>();
-    walls.center = {0, 2.5f, -2.6f};
-    walls.size = {5.2f, 5, 1.8f};
+    Model::Get("trail_shop_floor").Instantiate(&shop, "Floor");
+    AddBuilding(shop, "trail_shop", {0, 2.5f, -2.6f}, {5.2f, 5, 1.8f});
     UI::AddSign(shop, "Sign", {0, 6.6f, -2.6f}, {.label = "Shop Trails", .icon = "trail", .color = Palette::Purple});
     shop.CreateChild("TrailShopSpot", {0, 0, 1.6f}).Add<TrailShopTrigger>();
     BuildTrailManager();

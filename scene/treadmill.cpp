@@ -26,6 +26,7 @@ Object& AddGhost(Object& parent)
 TreadmillUpgradePanel& AddSalesPanel(Object& place)
 {
     Object& sheet = UI::AddBillboard(place, "TreadmillPanel", {0, 4.1f, -1.6f}, {440, 280});
+    sheet.Get<Canvas>()->minDistance = 5.5f;
     UI::AddPanel(sheet, "Plate", UI::Fill());
     Object& header = UI::AddPanel(sheet, "Header", UI::FromTop(0, 88), Palette::Orange).Owner();
     UI::AddIcon(header, "Icon", UI::At(Anchor::Left, {50, 8}, Vec2(96)), Sprite("shoe"));
@@ -37,7 +38,8 @@ TreadmillUpgradePanel& AddSalesPanel(Object& place)
 
     Object& locked = UI::AddRect(sheet, "Locked", UI::Fill());
     UI::AddLabel(locked, "Caption", caption, "Unlock:");
-    const auto unlock = UI::AddButton(locked, "TreadmillUnlock", button, {.icon = "lock", .text = "$0", .fontSize = 58});
+    const auto unlock =
+        UI::AddButton(locked, "TreadmillUnlock", button, {.icon = "lock", .text = "$0", .fontSize = 58});
     panel._unlockButton = unlock.button;
     panel._unlockPriceText = unlock.text;
     panel._lockedObjects.emplace_back(locked);

@@ -22,6 +22,8 @@ public:
     Material material;
     /// Metres from the camera beyond which it is not drawn. What is too small to see is left out in any case.
     float drawDistance = std::numeric_limits<float>::infinity();
+    /// Turns see-through, as tall scenery does, while it stands within the camera's clear distance.
+    bool fadesWhenInTheWay = false;
 
     /// Around the model at rest; empty without a model. It holds for an inactive object too.
     Bounds WorldBounds() const;

@@ -107,8 +107,12 @@ void ScenePainter::Gather()
         // Limbs swing out of the box that holds the model at rest.
         const Bounds reach =
             renderer->animator ? Bounds::Around(rest.Center(), Vec3(Length(rest.Size()) * 1.3f)) : rest;
-        if (view->Touches(reach) && Distance(rest.Center(), view->Eye()) <= renderer->drawDistance)
-            Offer({renderer->model, &renderer->Owner().WorldMatrix(), renderer->material, renderer->animator}, rest);
+        if (!view->Touches(reach) || Distance(rest.Center(), view->Eye()) > renderer->drawDistance)
+            continue;
+        Item item{renderer->model, &renderer->Owner().WorldMatrix(), renderer->material, renderer->animator};
+        if (renderer->fadesWhenInTheWay && view->IsBlockedBy(rest))
+            item.material.color.a *= ObstacleOpacity;
+        Offer(item, rest);
     }
     for (const Scenery* scenery : Scenery::Live()) {
         for (const Scenery::Chunk& chunk : scenery->Chunks()) {

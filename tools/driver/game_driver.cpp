@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/floating_joystick.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "player/character/third_person_controller.hpp"
 
 #include <fmt/core.h>
 
@@ -278,6 +279,7 @@ void GameDriver::Walk(Vec3 target, float reach, const std::function<bool()>& sto
 
 void GameDriver::Teleport(Vec3 position)
 {
+    Player().Get<ThirdPersonController>()->DetachFromTreadmill(0);
     Player().SetPosition(position);
     Step();
 }
