@@ -60,7 +60,10 @@ public:
         glEnable(GL_BLEND);
         DrawLayer(Picture::Backdrop, backdrop, {});
         DrawLayer(Picture::SeeThrough, world, haze);
+        // Gizmos lie on top, or those at ground level would be lost in the ground.
+        glDisable(GL_DEPTH_TEST);
         DrawLayer(Picture::Lines, world, {});
+        glEnable(GL_DEPTH_TEST);
     }
 
 private:

@@ -33,6 +33,9 @@ constexpr Vec4 ShadowColor{0.05f, 0.07f, 0.2f, 0.3f};
 /// At this height a shadow has shrunk to half.
 constexpr float ShadowHalvingHeight = 5;
 
+/// Metres. Gizmos show through everything, so those of the whole world would bury the view.
+constexpr float GizmoRange = 50;
+
 Detail DetailFor(float screenShare, float diagonal)
 {
     if (screenShare > CloseUpShare && diagonal < LargestFigure)
@@ -274,6 +277,8 @@ void ScenePainter::PaintTrail(const TrailRenderer& trail)
 void ScenePainter::PaintGizmos()
 {
     for (const Gizmos::Segment& segment : Gizmos::Segments()) {
+        if (std::min(Distance(segment.from, view->Eye()), Distance(segment.to, view->Eye())) > GizmoRange)
+            continue;
         for (const Vec3& end : {segment.from, segment.to})
             picture.indices[Picture::Lines].push_back(AddVertex(end, ToVector(segment.color)));
     }

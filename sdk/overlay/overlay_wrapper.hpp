@@ -4,6 +4,7 @@
 #include "sdk/events/event_aggregator.hpp"
 #include "sdk/events/master_events.hpp"
 #include "sdk/overlay/overlay_container.hpp"
+#include "sdk/overlay/responsive_values.hpp"
 
 class IEventDispatcher;
 
@@ -18,5 +19,6 @@ protected:
 private:
     void OnEvent(const LanguageMasterEvent& event) override { overlayContainer.LocalizeModules(event.languageType); }
 
+    ResponsiveValues responsiveValues;
     Subscriptions subscriptions;
 };
