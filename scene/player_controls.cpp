@@ -10,8 +10,10 @@ namespace {
 
 FloatingJoystick& AddJoystick(Object& hud)
 {
-    Object& field = UI::AddRect(hud, "Joystick", UI::Span(Anchor::BottomLeft, Anchor::Top));
-    Image& base = UI::AddIcon(field, "Base", UI::At(Anchor::BottomLeft, {260, 220}, Vec2(280)), Sprite("joystick_base"));
+    // A touch in the field plants no egg and places no pet, so it leaves the ground ahead of the player free.
+    Object& field = UI::AddRect(hud, "Joystick", UI::Span(Anchor::BottomLeft, {0.4f, 0.45f}));
+    Image& base =
+        UI::AddIcon(field, "Base", UI::At(Anchor::BottomLeft, {260, 220}, Vec2(280)), Sprite("joystick_base"));
     Image& knob = UI::AddIcon(base.Owner(), "Knob", UI::Sized(Vec2(136)), Sprite("joystick_knob"));
 
     FloatingJoystick& joystick = field.Add<FloatingJoystick>();

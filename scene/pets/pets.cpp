@@ -41,7 +41,10 @@ void BuildPetPen()
 void BuildPetCarrier()
 {
     Object& player = *PlayerLookup::Find();
-    player.Add<PetCarryController>().carryPoint = player.CreateChild("PetCarryPoint", {0, 0.95f, 0.85f});
+    Object& hands = player.CreateChild("PetCarryPoint", {0, 1, 0.8f});
+    // At full size the largest pets would fill the view.
+    hands.SetLocalScale(0.7f);
+    player.Add<PetCarryController>().carryPoint = hands;
 }
 
 } // namespace

@@ -72,8 +72,9 @@ void BuildPlacedPetsWindow(const Stage& stage)
     view.rowTemplate = BuildRowTemplate();
     view.activePetsText = AddFigure(side, "Slots", 0, "paw", Colors::White);
     view.incomeText = AddFigure(side, "Income", 104, "cash", Palette::CashText);
-    view.equipBestButton = UI::AddButton(side, "EquipBest", UI::FromTop(212, 118),
-                                         {.color = Palette::Blue, .icon = "star", .label = "Equip Best"})
-                               .button;
+    const auto equipBest = UI::AddButton(side, "EquipBest", UI::FromTop(212, 118),
+                                         {.color = Palette::Blue, .icon = "star", .label = "Equip Best"});
+    equipBest.text->wrap = true;
+    view.equipBestButton = equipBest.button;
     AddCapacityOffer(side);
 }

@@ -1,8 +1,8 @@
 #include "scene/pets/sell_shop.hpp"
 
-#include "engine/physics/collider.hpp"
 #include "engine/render/model.hpp"
 #include "heist/pets/pet_sell_zone.hpp"
+#include "scene/building.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/signs.hpp"
 
@@ -10,11 +10,7 @@ void BuildSellShop(const Stage& stage)
 {
     Object& shop = stage.CreatePlace("SellShop");
 
-    Object& stall = Model::Get("sell_stall").Instantiate(&shop, "Stall");
-    stall.SetLocalPosition({0, 0, -2.1f});
-    BoxCollider& walls = stall.Add<BoxCollider>();
-    walls.center = {0, 2, 0};
-    walls.size = {5.4f, 4, 2.6f};
+    AddBuilding(shop.CreateChild("Stall", {0, 0, -2.1f}), "sell_stall", {0, 2, 0}, {5.4f, 4, 2.6f});
     UI::AddSign(shop, "Sign", {0, 5.3f, -1.6f}, {.label = "Sell", .icon = "sell", .color = Palette::Red, .width = 4});
 
     Object& spot = shop.CreateChild(std::string(PetSellZone::ShopSpotName), {0, 0, 1.3f});

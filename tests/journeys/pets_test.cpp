@@ -4,6 +4,7 @@
 #include "heist/pets/pet_collection.hpp"
 #include "heist/pets/pet_index_panel.hpp"
 #include "heist/pets/pet_index_zone_view.hpp"
+#include "heist/pets/pet_pen.hpp"
 #include "player/economy/cash_manager.hpp"
 #include "services/text/game_localization.hpp"
 #include "tests/support/journey_test.hpp"
@@ -22,7 +23,7 @@ const std::vector<PetDefinition>& ShippedKinds()
 
 } // namespace
 
-TEST_P(PetWindows, FillThePenBuyAPlaceTakeAPetOutAndSellTheRest)
+TEST_P(PetWindows, BuyAPlaceFillThePenExchangeAPetAndSellTheRest)
 {
     PetCollection& pets = *PetCollection::Instance();
     for (int i = 0; i < 11; ++i)
@@ -38,11 +39,18 @@ TEST_P(PetWindows, FillThePenBuyAPlaceTakeAPetOutAndSellTheRest)
     EXPECT_TRUE(IsShowing("8/9 Active"));
     game->Click("PetsClose");
 
+    // On the left of the screen, where a phone also has its joystick.
+    game->Teleport(PetPen::Instance()->Owner().Position() + Vec3(2, 0, -4));
+    game->Click("EggSlot_1");
+    game->Wait(1);
+    game->TapWorld(PetPen::Instance()->Owner().Position() + Vec3(-2, 0, 0));
+    EXPECT_EQ(pets.EquippedCount(), 9);
+
     game->Teleport(GameDriver::Named("SellShop/BasicZoneYellow").Position());
     game->Wait(1);
-    EXPECT_TRUE(IsShowing("Inventory pets: 3"));
+    EXPECT_TRUE(IsShowing("Inventory pets: 2"));
     game->Click("SellInventoryInteractionPanel/Interaction", 1.6);
-    EXPECT_EQ(pets.Pets().size(), 8u);
+    EXPECT_EQ(pets.Pets().size(), 9u);
 
     game->Click("IndexButton");
     game->Wait(0.5);
