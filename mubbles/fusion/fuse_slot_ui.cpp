@@ -25,7 +25,7 @@ void FuseSlotUI::UpdateUI(const MubbleData* data)
     SetShown(_emptyState, !filled);
     SetShown(_filledState, filled);
     SetShown(_returnButton, filled);
-    SetInteractable(_returnButton, filled);
+    SetInteractable(_returnButton, filled && !(machine && machine->IsFusing()));
     if (Image* face = ReturnButtonImage())
         face->color = _normalColor;
     for (Graphic* part : std::initializer_list<Graphic*>{_iconImage, _nameText, _rarityText}) {

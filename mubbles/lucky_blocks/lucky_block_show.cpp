@@ -1,5 +1,6 @@
 #include "mubbles/lucky_blocks/lucky_block_show.hpp"
 
+#include "engine/core/instantiate.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/model.hpp"
@@ -18,6 +19,7 @@ constexpr Tweens::Springiness Bouncy{.vibrato = 2, .elasticity = 0.5f};
 Routine LuckyBlockShow::Play(Vec3 playerPosition, Quat playerRotation, Cast cast)
 {
     props = Object::Create("LuckyBlockShow");
+    props->SetLocalScale(propScale);
 
     if (luckyBlockTemplate) {
         endPosition = playerPosition + playerRotation * endOffset;
@@ -27,6 +29,9 @@ Routine LuckyBlockShow::Play(Vec3 playerPosition, Quat playerRotation, Cast cast
         co_await AnimateLuckyBlockShake(block);
         co_await ShrinkAway(block);
     }
+
+    if (haloTemplate)
+        PopUp().Open(Instantiate(*haloTemplate, endPosition, Quat(), props), 0.3f);
 
     std::vector<Ref<Object>> models;
     for (const MubbleData* creature : cast.roulette) {

@@ -33,6 +33,10 @@ public:
     float rouletteEndInterval = 0.4f;
     float resultScalePunch = 0.3f;
     float resultAppearDuration = 0.3f;
+    /// Enlarges all that is shown, and with it the shaking.
+    float propScale = 1;
+    /// Optional: a template that lights up behind the creatures.
+    Ref<Object> haloTemplate;
 
     Routine Play(Vec3 playerPosition, Quat playerRotation, Cast cast);
     /// Removes whatever the show has put into the world. It does so itself unless it is cut short.

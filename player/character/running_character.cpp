@@ -3,6 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/blob_shadow.hpp"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr float SmallestLift = 0.1f;
 void RunningCharacter::Wake()
 {
     controller = Owner().Get<CharacterController>();
+    shadow = Owner().Get<BlobShadow>();
     if (!animator)
         animator = Owner().GetInChildren<Animator>();
 }
@@ -26,6 +28,8 @@ void RunningCharacter::SenseGround()
     isGrounded = controller->IsGrounded();
     if (isGrounded && velocity.y < 0 && !knockback.active)
         velocity.y = -GroundPressSpeed;
+    if (isGrounded && shadow)
+        shadow->groundHeight = Owner().Position().y;
 }
 
 void RunningCharacter::Walk(Vec3 direction, float speed)

@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 
 class Animator;
+class BlobShadow;
 class CharacterController;
 
 /// What the player and the rivals have in common: a capsule that walks, turns, falls and can be knocked back, and an
@@ -67,6 +68,8 @@ private:
     void Animate(float horizontalSpeed, float verticalSpeed, bool grounded);
     void CrossFade(const std::string& state, float normalizedDuration);
 
+    /// Optional; it lies on whatever the character last stood on.
+    Ref<BlobShadow> shadow;
     bool isGrounded = false;
     Knockback knockback;
 };

@@ -1,4 +1,4 @@
-#include "scene/waves.hpp"
+#include "scene/mubbles/waves.hpp"
 
 #include "engine/core/assets.hpp"
 #include "engine/physics/collider.hpp"

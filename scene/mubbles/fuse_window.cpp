@@ -1,4 +1,4 @@
-#include "scene/fuse_window.hpp"
+#include "scene/mubbles/fuse_window.hpp"
 
 #include "mubbles/fusion/fuse_machine.hpp"
 #include "mubbles/fusion/fuse_panel.hpp"
@@ -12,6 +12,8 @@ namespace {
 
 constexpr Vec2 CardSize{180, 356};
 constexpr float CardPitch = 190;
+/// Dark enough for the colour of every rarity to be read on it.
+constexpr Color CardColor = Color::Hex(0x2A2566);
 
 FuseSlotUI& AddInputCell(Object& body, int index)
 {
@@ -23,7 +25,7 @@ FuseSlotUI& AddInputCell(Object& body, int index)
     plus.color = Colors::White.WithAlpha(0.35f);
     slot._emptyState = plus.Owner();
 
-    Object& card = UI::AddPanel(cell, "Filled", UI::Fill(), Palette::Card).Owner();
+    Object& card = UI::AddPanel(cell, "Filled", UI::Fill(), CardColor).Owner();
     slot._filledState = card;
     slot._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(12, 150));
     slot._nameText = UI::AddText(card, "Name", UI::FromTop(162, 42, 10), {}, {.size = 32});
@@ -40,7 +42,7 @@ FusionResultItemUI& AddOutcome(Object& body, std::string name, float x)
         UI::AddPlate(body, name + "Well", UI::Pinned(Anchor::TopRight, {x, 0}, CardSize), Palette::Well).Owner();
     UI::AddIcon(well, "Unknown", UI::Sized(Vec2(96)), Sprite("question")).color = Colors::White.WithAlpha(0.35f);
 
-    Object& card = UI::AddPanel(well, std::move(name), UI::Fill(), Color::Hex(0x2A2566)).Owner();
+    Object& card = UI::AddPanel(well, std::move(name), UI::Fill(), CardColor).Owner();
     UI::AddIcon(card, "Glow", UI::FromTop(24, 176), Sprite("rays")).color = Palette::Yellow.WithAlpha(0.6f);
     FusionResultItemUI& item = card.Add<FusionResultItemUI>();
     item._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(34, 156));

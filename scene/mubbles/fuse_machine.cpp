@@ -1,8 +1,9 @@
-#include "scene/fuse_machine.hpp"
+#include "scene/mubbles/fuse_machine.hpp"
 
 #include "engine/core/assets.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/animator.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
 #include "mubbles/fusion/fuse_machine.hpp"
@@ -59,15 +60,17 @@ void BuildFuseMachine(const Stage& stage)
     Model::Get("fuse_machine_yard").Instantiate(&place, "Yard");
     Object& body = Model::Get("fuse_machine").Instantiate(&place);
     body.SetLocalPosition({0, 0, -2});
+    body.Get<MeshRenderer>()->fadesWhenInTheWay = true;
     BoxCollider& walls = place.Add<BoxCollider>();
     walls.center = {0, 2.5f, -2.3f};
     walls.size = {9.2f, 5, 3.2f};
-    UI::AddSign(place, "Sign", {0, 5.9f, -2}, {.label = "Fuse Machine", .icon = "mubble", .color = Palette::Purple});
+    UI::AddSign(place, "Sign", {0, 6.2f, -2}, {.label = "Fuse Machine", .icon = "mubble", .color = Palette::Purple});
     UI::AddSign(place, "DepositSign", {3.7f, 3.1f, -2},
                 {.label = "Bring 4 Mubbles", .icon = "arrow_down", .color = Palette::Green, .width = 3.2f});
 
     FuseMachine& machine = place.Add<FuseMachine>();
     machine._machineModel = body;
+    machine._jumpPower = 0.6f;
     machine._resultSpawnPoint = place.CreateChild("FuseResultSpot", {-3.7f, 0, 1.2f});
     AddScreen(machine, body);
     AddPad<FuseDepositZone>(machine, "FuseDepositZone", {3.6f, 0, 1.2f});

@@ -1,4 +1,4 @@
-#include "scene/recovery_window.hpp"
+#include "scene/mubbles/recovery_window.hpp"
 
 #include "mubbles/waves/mubble_recovery_panel.hpp"
 #include "scene/stage.hpp"

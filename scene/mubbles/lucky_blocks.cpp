@@ -1,20 +1,32 @@
-#include "scene/lucky_blocks.hpp"
+#include "scene/mubbles/lucky_blocks.hpp"
 
 #include "engine/core/assets.hpp"
 #include "engine/render/model.hpp"
-#include "mubbles/catalog/mubble_database.hpp"
 #include "mubbles/lucky_blocks/lucky_block_inventory_slot.hpp"
 #include "mubbles/lucky_blocks/lucky_block_manager.hpp"
 #include "mubbles/lucky_blocks/lucky_block_opener.hpp"
+#include "scene/mubbles/mubble_content.hpp"
 #include "scene/stage.hpp"
-#include "services/ui/widgets.hpp"
+#include "services/effects/small_effects.hpp"
+#include "services/ui/signs.hpp"
 
 namespace {
+
+Object& CreateHaloTemplate()
+{
+    Object& halo = Object::CreateTemplate("LuckyBlockHalo");
+    Object& sheet = UI::AddBillboard(halo, "Sheet", {0, 0.6f, 0.5f}, Vec2(340));
+    UI::AddIcon(sheet, "Glow", UI::Fill(), Sprite("glow"));
+    Image& rays = UI::AddIcon(sheet, "Rays", UI::Fill(), Sprite("rays"));
+    rays.color = Palette::Yellow;
+    rays.Owner().Add<GlowRotator>().rotationSpeed = 90;
+    return halo;
+}
 
 void BuildOpener(const Data& content)
 {
     LuckyBlockOpener& opener = Object::Create("LuckyBlockOpener").Add<LuckyBlockOpener>();
-    opener.database = &Assets::Require<MubbleDatabase>(MubbleDatabase::AssetName);
+    opener.database = &MubbleCatalog();
     for (const Data& row : content["dropTable"].Items()) {
         opener.dropTable.push_back(
             {&MubbleDatabase::Named(row["mubble"]), row.Get<float>("chance"), row.Get("afterOpenings", 0)});
@@ -26,7 +38,10 @@ void BuildOpener(const Data& content)
 
     opener.show.luckyBlockTemplate = &Model::Get("lucky_block");
     // High enough to be seen over the player's head, and near enough for the prize to be in reach through a wall.
-    opener.show.endOffset = {0, 1.9f, 2};
+    opener.show.endOffset = {0, 1.8f, 1.6f};
+    opener.show.propScale = 1.4f;
+    opener.show.shakeStrength = 0.2f;
+    opener.show.haloTemplate = CreateHaloTemplate();
 }
 
 void BuildCell(Object& hud)

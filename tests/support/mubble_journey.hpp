@@ -1,0 +1,22 @@
+#pragma once
+
+#include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "tests/support/journey_test.hpp"
+
+/// The steps that journeys through the Mubble loop have in common.
+class MubbleJourney : public JourneyByEitherControls {
+protected:
+    /// Just behind the safe line, between the lane and the base.
+    static constexpr Vec3 LaneEntrance{25, 0, -2};
+
+    static PlayerMubbleCarrier& Carrier() { return *PlayerMubbleCarrier::Instance(); }
+
+    /// Lets the prompt of that name appear, and holds it, or its key, until it has acted.
+    void HoldPrompt(const std::string& prompt = "InteractionPanel", Key key = Key::E);
+    /// From the start.
+    void WalkToLaneEntrance();
+    /// Until no wave comes near that place along the lane for so long.
+    void WaitForGapInWaves(float z, float seconds);
+    /// From the lane's entrance: waits for a gap between the waves, takes the nearest Mubble and comes back with it.
+    void FetchMubble();
+};
