@@ -125,6 +125,13 @@ void PlacedEgg::StartShaking()
     shakeTween = EggMotion::Wobble(*this, *shakeTarget, {firstShakeDelay, shakeAngle, shakeDuration, shakeInterval});
 }
 
+void PlacedEgg::OnInteractionCompleted()
+{
+    // A hold that came too early has used up the prompt, so the player counts as arriving anew.
+    if (!TryOpen())
+        playerInside = false;
+}
+
 bool PlacedEgg::TryOpen()
 {
     if (isOpening)

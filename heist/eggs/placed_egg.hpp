@@ -54,7 +54,7 @@ public:
     void SetHatchReadyTime(std::int64_t unixSeconds);
     /// Rolls the pet, holds an inventory slot for it and starts the reveal. Logs why it refuses.
     bool TryOpen();
-    void OnInteractionCompleted() override { TryOpen(); }
+    void OnInteractionCompleted() override;
 
 private:
     void Begin() override;

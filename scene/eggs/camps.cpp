@@ -17,6 +17,7 @@ namespace {
 Object& AddSpeedTag(Object& guard, Vec3 head, double speedPoints)
 {
     Object& tag = UI::AddBillboard(guard, "Asleep", head + WorldUp * 0.8f, {230, 76}, 34);
+    tag.Get<Canvas>()->minDistance = 3.5f;
     UI::AddPlate(tag, "Plate", UI::Fill(), Palette::Shade, "pill");
     UI::AddIcon(tag, "Icon", UI::At(Anchor::Left, {40, 4}, Vec2(84)), Sprite("shoe"));
     UI::AddText(tag, "Points", UI::Inset({.left = 84, .right = 18}), NumberFormatter::Format(speedPoints),
@@ -27,6 +28,7 @@ Object& AddSpeedTag(Object& guard, Vec3 head, double speedPoints)
 Object& AddAlarm(Object& guard, Vec3 head)
 {
     Object& alarm = UI::AddBillboard(guard, "Alarm", head + WorldUp * 0.7f, Vec2(110));
+    alarm.Get<Canvas>()->minDistance = 2;
     Image& disc = UI::AddIcon(alarm, "Disc", UI::Fill(), Sprite("circle_outlined"));
     disc.color = Palette::Red;
     UI::AddText(disc.Owner(), "Text", UI::Fill(), "!", {.size = 80});

@@ -71,5 +71,7 @@ void BuildEggSlots(const Stage& stage)
     views.backpackCloseButton = window.close;
     views.backpackRoot = window.root;
     views.backpackContent = UI::AddGrid(window.body, "Cells", UI::Fill(), Vec2(108), 8);
+    // The cells leave this corner of the grid free.
+    UI::AddIcon(window.body, "Emblem", UI::Pinned(Anchor::BottomRight, {-8, 10}, Vec2(96)), Sprite("backpack"));
     views.showOnlyFilledBackpackSlots = false;
 }

@@ -28,6 +28,7 @@ EggWorldLabel& CreateLabelTemplate()
 {
     Object& root = Object::CreateTemplate("EggWorldLabel");
     Object& sheet = UI::AddBoard(root, "Sheet", {0, 0.35f, 0}, {230, 90});
+    sheet.Get<Canvas>()->minDistance = 2.5f;
     Text& name =
         UI::AddText(sheet, "Name", UI::FromTop(-22, 62), {}, {.size = 25, .alignment = Anchor::Bottom, .wrap = true});
     Text& timer = UI::AddText(sheet, "Timer", UI::FromBottom(0, 48), {}, {.size = 38, .color = Palette::Yellow});
@@ -43,6 +44,7 @@ void BuildPen(const Stage& stage)
     Object& place = stage.CreatePlace("Pen");
     const Vec2 plot = stage.layout.PlaceNamed("Pen").size;
     Model::Get("pen").Instantiate(&place);
+    Model::Get("pen_arch").Instantiate(&place, "Arch").Get<MeshRenderer>()->fadesWhenInTheWay = true;
     AddFence(place, plot);
     UI::AddSign(place, "Sign", {0, 2.9f, 0.6f - plot.y / 2},
                 {.label = "Eggs & Pets", .icon = "egg", .color = Palette::Orange});

@@ -1,0 +1,226 @@
+#include "engine/ui/button.hpp"
+#include "heist/bots/bot_spawner.hpp"
+#include "heist/camps/day_night_cycle_controller.hpp"
+#include "heist/camps/egg_carry_controller.hpp"
+#include "heist/camps/egg_guard.hpp"
+#include "heist/camps/egg_pickup.hpp"
+#include "heist/eggs/egg_inventory.hpp"
+#include "heist/eggs/egg_pen.hpp"
+#include "heist/eggs/placed_egg.hpp"
+#include "heist/pets/pet_collection.hpp"
+#include "heist/pets/pet_inventory_row.hpp"
+#include "heist/pets/pet_sales.hpp"
+#include "heist/pets/pet_sell_zone.hpp"
+#include "player/economy/cash_manager.hpp"
+#include "player/speed/speed_manager.hpp"
+#include "scene/layout.hpp"
+#include "services/interaction/interaction_panel.hpp"
+#include "tests/support/journey_test.hpp"
+
+namespace {
+
+/// A rival's theft would draw a guard off the player.
+void SendRivalsAway()
+{
+    GameDriver::Named(BotSpawner::RootName).Destroy();
+}
+
+class EggHeist : public JourneyByEitherControls {
+protected:
+    static EggCarryController& Hands() { return *EggCarryController::Instance(); }
+    static DayNightCycleController& Cycle() { return *DayNightCycleController::Instance(); }
+    static PetCollection& Pets() { return *PetCollection::Instance(); }
+    static EggPen& Pen() { return *Scene::Find<EggPen>(); }
+    static double Cash() { return CashManager::Instance()->Cash(); }
+    static Vec3 PlayerPosition() { return GameDriver::Player().Position(); }
+    static Vec3 Start() { return WorldLayout::Get().PlaceNamed("Start").position; }
+
+    /// Holds a prompt by its key, or with a finger on its card.
+    void Hold(const Object& card)
+    {
+        game->Wait(0.5);
+        if (game->IsTouch()) {
+            game->Click(card, 1.6);
+        } else {
+            game->SetKey(Key::E, true);
+            game->Wait(1.6);
+            game->SetKey(Key::E, false);
+        }
+        game->Wait(0.5);
+    }
+
+    void HoldMainPrompt() { Hold(*InteractionPanel::Instance()->PanelRoot()); }
+
+    void ToggleFirstQuickSlot()
+    {
+        if (game->IsTouch())
+            game->Click("EggSlot_1");
+        else
+            game->Press(Key::Digit1);
+    }
+
+    Ref<EggPickup> StealFrom(std::string_view campName)
+    {
+        const Ref<EggPickup> egg = GameDriver::Named(campName).GetInChildren<EggPickup>();
+        game->Walk(egg->Owner().Position(), 0.6f);
+        HoldMainPrompt();
+        return egg;
+    }
+
+    /// Straight down the lane, until safe or caught.
+    void Flee()
+    {
+        game->Walk({PlayerPosition().x, 0, -2}, 0.5f, [] { return !Hands().IsCarryingStolenEgg(); });
+    }
+
+    void WalkIntoThePen()
+    {
+        game->Walk({-4, 0, -8});
+        game->Walk(Pen().PlacementCenter());
+        game->Wait(0.5);
+    }
+
+    void TapThePenAhead() { game->TapWorld(Flat(Pen().PlacementCenter()) + Vec3(1.5f, 0, 2)); }
+};
+
+TEST_P(EggHeist, AForestEggBecomesAPetThatEarnsAndIsSold)
+{
+    StealFrom("ForestCamp");
+    ASSERT_TRUE(Hands().IsCarryingStolenEgg());
+    EXPECT_TRUE(IsShowing("RUN!!"));
+    Flee();
+    ASSERT_TRUE(Hands().IsHoldingInventoryEgg()) << "a new player outruns the Forest guard";
+    EXPECT_TRUE(IsShowing("YOU STOLE AN EGG!"));
+
+    WalkIntoThePen();
+    TapThePenAhead();
+    ASSERT_EQ(Pen().PlacedEggs().size(), 1u);
+    const std::int64_t wait = Pen().PlacedEggs()[0]->RemainingSeconds();
+    EXPECT_GT(wait, 0);
+
+    game->Restart([&] { game->TheHost().AdvanceClock(static_cast<double>(wait)); });
+    ASSERT_EQ(Pen().PlacedEggs().size(), 1u);
+    game->Walk(Pen().PlacedEggs()[0]->Owner().Position(), 0.6f);
+    HoldMainPrompt();
+    ASSERT_TRUE(game->WaitUntil([] { return Pets().Pets().size() == 1; }, 3));
+    const PetRecord pet = Pets().Pets()[0];
+    if (!Pets().SelectedPet())
+        ToggleFirstQuickSlot();
+
+    game->Walk(Pen().PlacementCenter());
+    game->Wait(0.5);
+    const double beforeEarning = Cash();
+    TapThePenAhead();
+    ASSERT_EQ(Pets().EquippedCount(), 1);
+    game->Wait(5);
+    EXPECT_NEAR(Cash() - beforeEarning, 5 * pet.IncomePerSecond(), 1.01 * pet.IncomePerSecond());
+
+    game->Click("PetsButton");
+    game->Wait(0.5);
+    game->Click(Scene::Find<PetInventoryRow>()->Owner().GetInChildren<Button>()->Owner());
+    game->Click("PetsClose");
+    game->Wait(0.5);
+    ToggleFirstQuickSlot();
+    ASSERT_EQ(Pets().SelectedUid(), pet.Uid);
+
+    const double beforeSelling = Cash();
+    game->Walk({0, 0, -16});
+    game->Walk(Scene::Find<PetSellZone>()->Owner().Position(), 1);
+    Hold(GameDriver::Named("SellSelectedInteractionPanel"));
+    EXPECT_TRUE(Pets().Pets().empty());
+    EXPECT_DOUBLE_EQ(Cash(), beforeSelling + PetSales::ValueOf(pet));
+    EXPECT_EQ(EggInventory::Instance()->FirstOccupiedQuickIndex(), EggInventory::None);
+}
+
+TEST_P(EggHeist, TheLakeGuardCatchesANewPlayerAndNightfallEndsTheNextTheft)
+{
+    SendRivalsAway();
+    const Ref<EggPickup> lakeEgg = StealFrom("LakeCamp");
+    ASSERT_TRUE(Hands().IsCarryingStolenEgg());
+    Flee();
+    EXPECT_EQ(Hands().HeldEgg(), nullptr);
+    EXPECT_TRUE(lakeEgg->IsAvailable());
+    const float caughtAt = PlayerPosition().z;
+    game->Wait(1);
+    EXPECT_LT(PlayerPosition().z, caughtAt - 2) << "thrown toward home";
+    EXPECT_NE(Scene::FindByName("GuardOfferButton"), nullptr);
+
+    game->Walk({0, 0, 5});
+    game->Step(Cycle().TimeRemaining() - 12);
+    const Ref<EggPickup> forestEgg = StealFrom("ForestCamp");
+    ASSERT_TRUE(Hands().IsCarryingStolenEgg());
+    game->Step(Cycle().TimeRemaining());
+    ASSERT_TRUE(Cycle().IsNight());
+    EXPECT_EQ(Hands().HeldEgg(), nullptr);
+    EXPECT_FALSE(IsShowing("RUN!!"));
+    EXPECT_TRUE(forestEgg->IsAvailable());
+    EXPECT_LT(FlatDistance(PlayerPosition(), Start()), 0.1f);
+    EXPECT_EQ(EggInventory::Instance()->FirstOccupiedQuickIndex(), EggInventory::None);
+
+    game->Wait(Cycle().TimeRemaining() + 1);
+    StealFrom("ForestCamp");
+    EXPECT_TRUE(Hands().IsCarryingStolenEgg()) << "the way is open again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EggHeist, BothControls(), ControlsName);
+
+using NightBarrier = JourneyTest;
+
+TEST_F(NightBarrier, StopsTheFastestJumperFromTheFirstMomentAndAllAlongTheLine)
+{
+    SpeedManager::Instance()->AddSpeedFree(1e7);
+    const auto furthestRush = [&](Vec3 direction) {
+        float furthest = -100;
+        for (int frame = 0; frame < 60; ++frame) {
+            game->Steer(direction);
+            game->SetKey(Key::Space, frame % 2 == 0);
+            furthest = std::max(furthest, GameDriver::Player().Position().z);
+        }
+        return furthest;
+    };
+
+    game->Step(DayNightCycleController::Instance()->TimeRemaining());
+    EXPECT_NEAR(furthestRush(WorldForward), 0, 0.6);
+
+    const WorldLayout& layout = WorldLayout::Get();
+    for (const float x : {layout.heistLane.min.x, layout.mubbleLane.min.x, layout.mubbleLane.max.x}) {
+        for (const float aside : {-1.0f, 0.0f, 1.0f}) {
+            game->Teleport({x - aside * 2, 0, -3});
+            EXPECT_LT(furthestRush({aside, 0, 1}), 0.3f) << x << " " << aside;
+        }
+    }
+    EXPECT_TRUE(DayNightCycleController::Instance()->IsNight());
+}
+
+using Camps = JourneyTest;
+
+TEST_F(Camps, EachGuardCatchesWhoeverMatchesItsPointsAndNotWhoeverHasMore)
+{
+    SendRivalsAway();
+    DayNightCycleController::Instance()->SetEnabled(false);
+    const std::vector<EggGuard*> guards = Scene::FindAll<EggGuard>();
+    ASSERT_EQ(guards.size(), 13u);
+    SpeedManager& speed = *SpeedManager::Instance();
+    EggCarryController& hands = *EggCarryController::Instance();
+    const auto getsAway = [&](const EggGuard& guard, double points) {
+        speed.AddSpeedFree(points - speed.SpeedPoints());
+        EggPickup& egg = *guard.Owner().Parent()->GetInChildren<EggPickup>();
+        game->Teleport(egg.Owner().Position());
+        egg.OnInteractionCompleted();
+        game->Walk({egg.Owner().Position().x, 0, -2}, 0.5f, [&] { return !hands.IsCarryingStolenEgg(); });
+        const bool secured = GameDriver::Player().Position().z <= 0;
+        game->Wait(1);
+        return secured;
+    };
+
+    for (const EggGuard* guard : guards) {
+        // No player has as few points as the Forest guard.
+        if (guard->Area() == PetArea::Forest)
+            continue;
+        EXPECT_FALSE(getsAway(*guard, guard->MoveSpeedPoints())) << guard->Owner().Name();
+        game->WaitUntil([&] { return !guard->IsBusy(); }, 20);
+        EXPECT_TRUE(getsAway(*guard, guard->MoveSpeedPoints() + 1)) << guard->Owner().Name();
+    }
+}
+
+} // namespace
