@@ -1,8 +1,13 @@
+#include "engine/ui/text.hpp"
 #include "mubbles/catalog/mubble_pickup.hpp"
 #include "mubbles/fusion/fuse_machine.hpp"
 #include "mubbles/fusion/fuse_manager.hpp"
+#include "mubbles/fusion/fuse_panel.hpp"
 #include "mubbles/lucky_blocks/lucky_block_opener.hpp"
 #include "mubbles/lucky_blocks/lucky_block_pickup_tracker.hpp"
+#include "mubbles/waves/mubble_recovery_panel.hpp"
+#include "scene/mubbles/mubble_content.hpp"
+#include "services/text/game_localization.hpp"
 #include "tests/support/mubble_journey.hpp"
 
 namespace {
@@ -111,6 +116,24 @@ TEST_F(FusionContent, EveryTierKeepsItsRarityOrGivesTheNext)
         ASSERT_TRUE(row && row->SameTierDrop()) << tier;
         EXPECT_EQ(row->SameTierDrop()->rarity, row->rarity);
         EXPECT_EQ(row->nextTierDrop ? static_cast<int>(row->nextTierDrop->rarity) : MubbleRarityCount, tier + 1);
+    }
+}
+
+TEST_F(FusionContent, TheWindowsHoldTheirTextsInEveryLanguage)
+{
+    FuseMachine& machine = *Scene::Find<FuseMachine>();
+    for (const char* name : {"Carrotto", "Frostino", "Glimmox", "Omnimub"})
+        machine.TryAddIngredient(MubbleCatalog().GetByName(name));
+    FusePanel::Instance()->Show(machine);
+
+    for (int language = 0; language < GameLanguageCount; ++language) {
+        GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+        MubbleRecoveryPanel::Instance()->Show(machine.GetSlot(3));
+        game->Step();
+        for (const char* place : {"FuseWindow", "RecoveryWindow", "FuseMachine", "Shelters"}) {
+            for (const Text* label : GameDriver::Named(place).GetAllInChildren<Text>())
+                EXPECT_FALSE(label->Overflows()) << label->text;
+        }
     }
 }
 
