@@ -1,9 +1,9 @@
 #include "heist/eggs/egg_inventory_ui.hpp"
 
 #include "engine/core/instantiate.hpp"
-#include "engine/platform/input.hpp"
 #include "heist/eggs/egg_backpack_slot_ui.hpp"
 #include "heist/eggs/egg_inventory_slot_ui.hpp"
+#include "services/interaction/backpack_keys.hpp"
 #include "services/ui/optional_parts.hpp"
 
 namespace {
@@ -34,12 +34,8 @@ void EggInventoryUI::Begin()
 
 void EggInventoryUI::Tick()
 {
-    if (!backpackRoot)
-        return;
-    if (Input::WasPressed(Key::I) || Input::WasPressed(Key::Tab))
+    if (backpackRoot && WasBackpackToggled(backpackRoot->IsActiveSelf()))
         SetBackpackVisible(!backpackRoot->IsActiveSelf(), false);
-    else if (Input::WasPressed(Key::Escape) && backpackRoot->IsActiveSelf())
-        CloseBackpack();
 }
 
 void EggInventoryUI::SetBackpackVisible(bool visible, bool instant)

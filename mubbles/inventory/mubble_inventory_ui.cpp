@@ -5,6 +5,7 @@
 #include "mubbles/inventory/mubble_cell_views.hpp"
 #include "mubbles/inventory/mubble_inventory.hpp"
 #include "services/effects/punch.hpp"
+#include "services/interaction/backpack_keys.hpp"
 #include "services/ui/optional_parts.hpp"
 
 namespace {
@@ -74,13 +75,8 @@ void MubbleInventoryUI::Begin()
 
 void MubbleInventoryUI::Tick()
 {
-    if (!backpackRoot)
-        return;
-    const bool shown = backpackRoot->IsActiveSelf();
-    if (Input::WasPressed(Key::I) || Input::WasPressed(Key::Tab))
-        SetBackpackVisible(!shown, false);
-    else if (shown && Input::WasPressed(Key::Escape))
-        CloseBackpack();
+    if (backpackRoot && WasBackpackToggled(backpackRoot->IsActiveSelf()))
+        SetBackpackVisible(!backpackRoot->IsActiveSelf(), false);
 }
 
 void MubbleInventoryUI::GenerateHotbarCells(int count)

@@ -17,7 +17,7 @@ namespace {
 /// Shows only about as far from the camera as the player is, or the labels of a full base would bury each other.
 Object& AddSlotSheet(BaseSlot& slot, std::string name, float height, Vec2 size)
 {
-    Object& sheet = UI::AddBillboard(slot.Owner(), std::move(name), WorldUp * height, size, 15.5f);
+    Object& sheet = UI::AddBillboard(slot.Owner(), std::move(name), WorldUp * height, size, 14.5f);
     sheet.Get<Canvas>()->minDistance = 5.2f;
     return sheet;
 }
@@ -104,7 +104,7 @@ void AddExpansionBoard(BaseUpgradeSystem& expansion, Vec3 position)
 {
     Model::Get("mubble_notice_post").Instantiate(&expansion.Owner(), "Post").SetLocalPosition(position);
     Object& board = UI::AddBillboard(expansion.Owner(), "Expansion", position + WorldUp * 3.3f, {320, 240}, 30);
-    board.Get<Canvas>()->minDistance = 4.5f;
+    board.Get<Canvas>()->minDistance = 5.5f;
     UI::AddPanel(board, "Plate", UI::Fill());
     UI::AddLabel(board, "Title", UI::FromTop(14, 50, 18), "Expand base", {.size = 38});
     expansion.levelText = UI::AddText(board, "Level", UI::FromTop(62, 50), {}, {.color = Palette::Yellow});

@@ -38,12 +38,13 @@ void BuildCellTemplates(MubbleInventoryUI& inventory)
 void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
 {
     const auto window =
-        UI::AddWindow(stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {330, 110}, {640, 740}),
+        UI::AddWindow(stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {325, 110}, {640, 740}),
                       {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
     window.root.SetActive(false);
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-14, 52), "Tap a Mubble to swap it into the hotbar",
                  {.size = 28, .color = Palette::QuietText, .wrap = true});
 
+    inventory.backpackOpenButton->Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
     inventory.backpackRoot = window.root;
     inventory.backpackCloseButton = window.close;
     inventory.backpackContent = UI::AddScrollGrid(window.body, UI::Inset({.bottom = 46}), Vec2(128)).content;
@@ -53,12 +54,12 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
 
 void BuildMubbleHotbar(const Stage& stage)
 {
-    const auto place = UI::At(Anchor::Bottom, {-330, RowHeight}, {654, CellSize.y}, Anchor::Left);
-    Object& row = UI::AddRow(stage.hud, "MubbleHotbar", place, 6, Anchor::Left);
+    const auto place = UI::At(Anchor::Bottom, {-330, RowHeight}, {644, CellSize.y}, Anchor::Left);
+    Object& row = UI::AddRow(stage.hud, "MubbleHotbar", place, 4, Anchor::Left);
     MubbleInventoryUI& inventory = row.Add<MubbleInventoryUI>();
     inventory.slotsParent = row;
     inventory.backpackOpenButton =
-        UI::AddMenuButton(stage.hud, "MubbleBackpackButton", UI::At(Anchor::Bottom, {386, RowHeight}, CellSize),
+        UI::AddMenuButton(stage.hud, "MubbleBackpackButton", UI::At(Anchor::Bottom, {380, RowHeight}, {120, 110}),
                           {.color = Palette::Pink, .icon = "backpack", .label = "Mubbles"})
             .button;
     BuildCellTemplates(inventory);

@@ -1,0 +1,147 @@
+#include "engine/core/scene.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "mubbles/base/base_slot.hpp"
+#include "mubbles/base/base_upgrade_system.hpp"
+#include "mubbles/base/player_base.hpp"
+#include "mubbles/catalog/mubble_pickup.hpp"
+#include "mubbles/inventory/carry_upgrades.hpp"
+#include "mubbles/inventory/mubble_inventory.hpp"
+#include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "mubbles/waves/floodra_wave.hpp"
+#include "player/economy/cash_manager.hpp"
+#include "scene/mubbles/mubble_content.hpp"
+#include "tests/support/journey_test.hpp"
+
+namespace {
+
+class MubbleLoop : public JourneyByEitherControls {
+protected:
+    /// Just behind the safe line, between the lane and the base.
+    static constexpr Vec3 LaneEntrance{25, 0, -2};
+
+    static PlayerMubbleCarrier& Carrier() { return *PlayerMubbleCarrier::Instance(); }
+    static double Cash() { return CashManager::Instance()->Cash(); }
+
+    /// No wave gets to the first zone before a quick player is back.
+    static bool IsLaneClear()
+    {
+        return std::ranges::all_of(Scene::FindAll<FloodraWave>(), [](const FloodraWave* wave) {
+            return wave->Owner().Position().z > 8 * wave->MoveSpeed() + 10;
+        });
+    }
+
+    /// The nearest that will not vanish meanwhile.
+    static const MubblePickup& NearestPickup()
+    {
+        auto pickups = Scene::FindAll<MubblePickup>();
+        std::erase_if(pickups, [](const MubblePickup* pickup) { return pickup->RemainingTime() < 10; });
+        return *std::ranges::min(pickups, {}, [](const MubblePickup* pickup) {
+            return Distance(pickup->Owner().Position(), LaneEntrance);
+        });
+    }
+
+    void HoldPrompt(const std::string& prompt, Key key)
+    {
+        constexpr double HoldSeconds = 1.6;
+        game->Wait(0.6);
+        if (game->IsTouch()) {
+            game->Click(prompt + "/Interaction", HoldSeconds);
+        } else {
+            game->SetKey(key, true);
+            game->Wait(HoldSeconds);
+            game->SetKey(key, false);
+        }
+        game->Wait(0.5);
+    }
+
+    void Place(const BaseSlot& slot)
+    {
+        game->Walk(slot.Owner().Position(), 1);
+        HoldPrompt("InteractionPanel", Key::E);
+    }
+};
+
+TEST_P(MubbleLoop, ANewPlayerGoesFromTheFirstMubbleToABiggerBase)
+{
+    game->Walk({0, 0, -3.4f});
+    game->Walk(LaneEntrance);
+    ASSERT_TRUE(game->WaitUntil(IsLaneClear, 200));
+    ASSERT_NE(Scene::Find<FloodraWave>(), nullptr);
+    game->Walk(NearestPickup().Owner().Position(), 1);
+    HoldPrompt("InteractionPanel", Key::E);
+    ASSERT_TRUE(Carrier().IsTransitCarrying());
+    const MubbleData& kind = *Carrier().CurrentMubble();
+
+    const BaseSlot& slot = *Scene::Find<PlayerBase>()->GetFreeSlot();
+    game->Walk(LaneEntrance);
+    Place(slot);
+    ASSERT_EQ(slot.CurrentMubble(), &kind);
+    EXPECT_FALSE(Carrier().IsCarrying());
+
+    game->Click("BaseSlot1/Upgrade/UpgradeButton");
+    EXPECT_EQ(slot.UpgradeLevel(), 2);
+    EXPECT_EQ(Cash(), CashManager::StartingCash - kind.income);
+
+    game->WaitUntil([&] { return slot.AccumulatedMoney() > 110; }, 60);
+    game->Walk(slot.CollectZoneCenter());
+    EXPECT_GT(Cash(), 500);
+
+    game->Walk(slot.Owner().Position(), 1);
+    HoldPrompt("PickUpInteractionPanel", Key::F);
+    ASSERT_FALSE(slot.IsOccupied());
+    if (game->IsTouch())
+        game->Click("MubbleSlot_0");
+    else
+        game->Press(Key::Digit3);
+    Place(slot);
+    ASSERT_EQ(slot.UpgradeLevel(), 2);
+
+    const double beforeSale = Cash();
+    HoldPrompt("InteractionPanel", Key::E);
+    game->Wait(0.5);
+    EXPECT_FALSE(slot.IsOccupied());
+    EXPECT_EQ(Cash(), beforeSale + kind.price);
+
+    game->Walk(GameDriver::Named("ExpandBase").Position() - Vec3(2, 0, 2));
+    game->Wait(0.5);
+    game->Click("ExpandBase");
+    const double left = Cash();
+    game->Restart();
+    game->Step();
+    EXPECT_EQ(Scene::Find<BaseUpgradeSystem>()->CurrentLevel(), 1);
+    EXPECT_EQ(Scene::Find<PlayerBase>()->TotalSlotsCount(), 5);
+    EXPECT_EQ(Cash(), left);
+}
+
+TEST_P(MubbleLoop, TheBackpackScrollsToItsLastCell)
+{
+    MubbleInventory& inventory = *MubbleInventory::Instance();
+    const auto& kinds = MubbleCatalog().allMubbles;
+    for (int i = 1; i < inventory.Size() + inventory.BackpackSize(); ++i)
+        inventory.TryAdd(&kinds.front(), 1);
+    inventory.TryAdd(&kinds.back(), 1);
+
+    game->Step();
+    game->Click("MubbleSlot_2");
+    game->Click("MubbleBackpackButton");
+    game->Wait(0.4);
+    const Object& last = GameDriver::Named("MubbleBackpackSlot_63");
+    EXPECT_FALSE(GameDriver::CanClick(last));
+    GameDriver::Named("MubbleBackpack/Body").Get<ScrollView>()->Reveal(*last.Get<RectTransform>());
+    game->Step();
+    game->Click(last);
+    EXPECT_EQ(Carrier().CurrentMubble(), &kinds.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MubbleLoop, BothControls(), ControlsName);
+
+using MubbleScene = JourneyTest;
+
+TEST_F(MubbleScene, TheSellZoneKeepsTheCarryUpgradeShut)
+{
+    game->Teleport(Scene::Find<CarryUpgradeTrigger>()->Owner().Position());
+    game->Wait(1);
+    EXPECT_FALSE(CarryUpgradePanel::Instance()->IsVisible());
+}
+
+} // namespace
