@@ -100,7 +100,7 @@ void MubblePickup::CountDown()
         infoUI->UpdateTimer(remainingTime);
     if (remainingTime > 0)
         return;
-    // Also keeps a hold that ends later in this frame from taking it.
+    // With the player forgotten, a hold that ends later in this frame cannot take it.
     playerInside = false;
     HidePrompt();
     onDespawned.Raise();

@@ -14,11 +14,21 @@
 
 namespace {
 
+/// Metres from the camera; what is nearer lies behind the player.
+constexpr float NearestLabel = 5.2f;
+
+/// A solid post at a point of the model, and at its mirror image.
+void AddPostPair(Object& figure, Vec3 point)
+{
+    for (const float side : {-1.0f, 1.0f})
+        figure.CreateChild("Post", {point.x * side, 1, point.z}).Add<CylinderCollider>();
+}
+
 /// Shows only about as far from the camera as the player is, or the labels of a full base would bury each other.
 Object& AddSlotSheet(BaseSlot& slot, std::string name, float height, Vec2 size)
 {
     Object& sheet = UI::AddBillboard(slot.Owner(), std::move(name), WorldUp * height, size, 14.5f);
-    sheet.Get<Canvas>()->minDistance = 5.2f;
+    sheet.Get<Canvas>()->minDistance = NearestLabel;
     return sheet;
 }
 
@@ -35,6 +45,7 @@ void AddPile(BaseSlot& slot)
 {
     const Vec3 overPad = Flat(slot.collectZoneOffset) + WorldUp * 0.42f;
     Object& pile = UI::AddBillboard(slot.Owner(), "Pile", overPad, {200, 56}, 30);
+    pile.Get<Canvas>()->minDistance = NearestLabel;
     slot.collectButtonRoot = pile;
     slot.collectAmountText = UI::AddText(pile, "Amount", UI::Fill(), {}, {.size = 44, .color = Palette::Yellow});
 
@@ -50,8 +61,8 @@ void AddUpgradeButton(BaseSlot& slot)
     sheet.SetLocalScale(sheet.LocalScale() * 0.75f);
     const auto upgrade = UI::AddButton(sheet, "UpgradeButton", UI::Fill(), {.icon = "upgrade", .text = "$0"});
     upgrade.Owner().Add<ButtonScaleAnimation>();
-    Image& badge = UI::AddIcon(upgrade.Owner(), "Badge", UI::At(Anchor::TopRight, {-8, -6}, Vec2(48)),
-                               Sprite("circle_outlined"));
+    Image& badge =
+        UI::AddIcon(upgrade.Owner(), "Badge", UI::At(Anchor::TopRight, {-8, -6}, Vec2(48)), Sprite("circle_outlined"));
     badge.color = Palette::Purple;
 
     slot.upgradeRoot = sheet;
@@ -68,7 +79,6 @@ BaseSlot& BuildSlot(PlayerBase& base, int number, Vec3 position)
 
     BaseSlot& slot = place.Add<BaseSlot>();
     slot.placementPoint = place.CreateChild("Stand", model.Point("stand").value());
-    slot.placementPoint->SetLocalScale(1.15f);
     slot.panelPoint = place.CreateChild("PanelPoint", {0, 4.45f, 0});
     // Clear of the neighbours and of the pad, so that collecting brings up no prompt.
     slot.detectionRadius = 1.5f;
@@ -89,6 +99,7 @@ void BuildFloors(PlayerBase& base, BaseUpgradeSystem& expansion)
     for (const MubbleBaseContent::Floor& floor : MubbleBaseContent::Get().floors) {
         Object& deck = floor.model->Instantiate(&base.Owner(), "Floor");
         deck.SetLocalPosition({0, 0, floor.z});
+        AddPostPair(deck, floor.model->Point("tower").value());
         for (const MubbleBaseContent::Slot& content : floor.slots) {
             BaseSlot& slot = BuildSlot(base, ++number, {content.x, 0, floor.z});
             const bool opensFloor = &content == &floor.slots.front();
@@ -120,10 +131,9 @@ void BuildMubbleBase(const Stage& stage)
 {
     const Vec2 size = stage.layout.PlaceNamed("MubbleBase").size;
     Object& place = stage.CreatePlace("MubbleBase");
-    Model::Get("mubble_base").Instantiate(&place, "Grounds");
-    const Vec3 gatePost{size.x / 2 - 0.5f, 0, size.y / 2 - 0.5f};
-    for (const float side : {-1.0f, 1.0f})
-        place.CreateChild("GatePost", {gatePost.x * side, 1, gatePost.z}).Add<CylinderCollider>();
+    const Model& grounds = Model::Get("mubble_base");
+    const Vec3 gatePost = grounds.Point("gate").value();
+    AddPostPair(grounds.Instantiate(&place, "Grounds"), gatePost);
     UI::AddSign(place, "Sign", {-gatePost.x, 4.7f, gatePost.z},
                 {.label = "Mubble Base", .icon = "mubble", .color = Palette::Pink});
 

@@ -3,77 +3,32 @@
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/base/base_upgrade_system.hpp"
 #include "mubbles/base/player_base.hpp"
-#include "mubbles/catalog/mubble_pickup.hpp"
 #include "mubbles/inventory/carry_upgrades.hpp"
 #include "mubbles/inventory/mubble_inventory.hpp"
-#include "mubbles/inventory/player_mubble_carrier.hpp"
-#include "mubbles/waves/floodra_wave.hpp"
 #include "player/economy/cash_manager.hpp"
 #include "scene/mubbles/mubble_content.hpp"
-#include "tests/support/journey_test.hpp"
+#include "tests/support/mubble_journey.hpp"
 
 namespace {
 
-class MubbleLoop : public JourneyByEitherControls {
+class MubbleLoop : public MubbleJourney {
 protected:
-    /// Just behind the safe line, between the lane and the base.
-    static constexpr Vec3 LaneEntrance{25, 0, -2};
-
-    static PlayerMubbleCarrier& Carrier() { return *PlayerMubbleCarrier::Instance(); }
     static double Cash() { return CashManager::Instance()->Cash(); }
-
-    /// No wave gets to the first zone before a quick player is back.
-    static bool IsLaneClear()
-    {
-        return std::ranges::all_of(Scene::FindAll<FloodraWave>(), [](const FloodraWave* wave) {
-            return wave->Owner().Position().z > 8 * wave->MoveSpeed() + 10;
-        });
-    }
-
-    /// The nearest that will not vanish meanwhile.
-    static const MubblePickup& NearestPickup()
-    {
-        auto pickups = Scene::FindAll<MubblePickup>();
-        std::erase_if(pickups, [](const MubblePickup* pickup) { return pickup->RemainingTime() < 10; });
-        return *std::ranges::min(pickups, {}, [](const MubblePickup* pickup) {
-            return Distance(pickup->Owner().Position(), LaneEntrance);
-        });
-    }
-
-    void HoldPrompt(const std::string& prompt, Key key)
-    {
-        constexpr double HoldSeconds = 1.6;
-        game->Wait(0.6);
-        if (game->IsTouch()) {
-            game->Click(prompt + "/Interaction", HoldSeconds);
-        } else {
-            game->SetKey(key, true);
-            game->Wait(HoldSeconds);
-            game->SetKey(key, false);
-        }
-        game->Wait(0.5);
-    }
 
     void Place(const BaseSlot& slot)
     {
         game->Walk(slot.Owner().Position(), 1);
-        HoldPrompt("InteractionPanel", Key::E);
+        HoldPrompt();
     }
 };
 
 TEST_P(MubbleLoop, ANewPlayerGoesFromTheFirstMubbleToABiggerBase)
 {
-    game->Walk({0, 0, -3.4f});
-    game->Walk(LaneEntrance);
-    ASSERT_TRUE(game->WaitUntil(IsLaneClear, 200));
-    ASSERT_NE(Scene::Find<FloodraWave>(), nullptr);
-    game->Walk(NearestPickup().Owner().Position(), 1);
-    HoldPrompt("InteractionPanel", Key::E);
-    ASSERT_TRUE(Carrier().IsTransitCarrying());
+    WalkToLaneEntrance();
+    FetchMubble();
     const MubbleData& kind = *Carrier().CurrentMubble();
 
     const BaseSlot& slot = *Scene::Find<PlayerBase>()->GetFreeSlot();
-    game->Walk(LaneEntrance);
     Place(slot);
     ASSERT_EQ(slot.CurrentMubble(), &kind);
     EXPECT_FALSE(Carrier().IsCarrying());
@@ -97,7 +52,7 @@ TEST_P(MubbleLoop, ANewPlayerGoesFromTheFirstMubbleToABiggerBase)
     ASSERT_EQ(slot.UpgradeLevel(), 2);
 
     const double beforeSale = Cash();
-    HoldPrompt("InteractionPanel", Key::E);
+    HoldPrompt();
     game->Wait(0.5);
     EXPECT_FALSE(slot.IsOccupied());
     EXPECT_EQ(Cash(), beforeSale + kind.price);
