@@ -134,7 +134,7 @@ void BuildMubbleBase(const Stage& stage)
     const Model& grounds = Model::Get("mubble_base");
     const Vec3 gatePost = grounds.Point("gate").value();
     AddPostPair(grounds.Instantiate(&place, "Grounds"), gatePost);
-    UI::AddSign(place, "Sign", {-gatePost.x, 4.7f, gatePost.z},
+    UI::AddSign(place, "Sign", {-gatePost.x, 5.3f, gatePost.z},
                 {.label = "Mubble Base", .icon = "mubble", .color = Palette::Pink});
 
     PlayerBase& base = place.Add<PlayerBase>();
@@ -144,5 +144,5 @@ void BuildMubbleBase(const Stage& stage)
     BaseUpgradeSystem& expansion = place.Add<BaseUpgradeSystem>();
     expansion.playerBase = base;
     BuildFloors(base, expansion);
-    AddExpansionBoard(expansion, {gatePost.x + 0.2f, 0, gatePost.z - 3.3f});
+    AddExpansionBoard(expansion, {-gatePost.x - 0.2f, 0, gatePost.z - 3.3f});
 }

@@ -57,7 +57,7 @@ TEST_P(MubbleLoop, ANewPlayerGoesFromTheFirstMubbleToABiggerBase)
     EXPECT_FALSE(slot.IsOccupied());
     EXPECT_EQ(Cash(), beforeSale + kind.price);
 
-    game->Walk(GameDriver::Named("ExpandBase").Position() - Vec3(2, 0, 2));
+    game->Walk(GameDriver::Named("ExpandBase").Position() + Vec3(2, 0, -2));
     game->Wait(0.5);
     game->Click("ExpandBase");
     const double left = Cash();
