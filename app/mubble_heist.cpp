@@ -4,6 +4,9 @@
 #include "engine/render/model.hpp"
 #include "engine/ui/interface.hpp"
 #include "heist/bots/bot_spawner.hpp"
+#include "guidance/leaderboard/leaderboard_rank_drift.hpp"
+#include "guidance/notices/rate_panel.hpp"
+#include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/eggs/egg_catalog.hpp"
 #include "heist/pets/pet_catalog.hpp"
 #include "heist/pets/pet_system_bootstrap.hpp"
@@ -33,14 +36,16 @@ Application MubbleHeist()
     game.atRegistration.emplace_back(CharacterContent::Get);
     game.atRegistration.emplace_back(TreadmillContent::Get);
     game.atRegistration.emplace_back(TrailContent::Get);
+    game.atRegistration.emplace_back([] { Assets::Require<RateAddresses>(RateAddresses::AssetName); });
     game.atRegistration.emplace_back([] { Assets::Require<EggBalanceCatalog>(EggBalanceCatalog::AssetName); });
     game.atRegistration.emplace_back(MubbleCatalog);
     game.atRegistration.emplace_back(MubbleLaneContent::Get);
     game.atRegistration.emplace_back(MubbleBaseContent::Get);
 
-    // What other threads can reach outlives a run.
+    // What outlives a run: all that other threads can reach, and static events.
     game.atRegistration.emplace_back(FirebaseRevenueReporter::ResetStaticState);
     game.atRegistration.emplace_back(GoogleAdsService::ResetStaticState);
+    game.atRegistration.emplace_back(LeaderboardRankDrift::ResetStaticState);
 
     // In the order they run before the scene is built.
     game.beforeScene.emplace_back(Bootstrap::Initialize);
@@ -48,6 +53,7 @@ Application MubbleHeist()
     game.beforeScene.emplace_back(AppMetricaInitializer::Initialize);
     game.beforeScene.emplace_back(FirebaseRevenueReporter::Bootstrap);
     game.beforeScene.emplace_back(GoogleAdsService::Bootstrap);
+    game.beforeScene.emplace_back(RatePanel::InitializeSession);
 
     game.buildScene = BuildGameScene;
 
@@ -55,6 +61,8 @@ Application MubbleHeist()
     game.afterScene.emplace_back(BotSpawner::AutoSpawn);
     game.afterScene.emplace_back(PetSystemBootstrap::Install);
     game.afterScene.emplace_back(SkinAvailabilityController::CreateForScene);
+    game.afterScene.emplace_back(EggTutorialManager::EnsureRuntimeInstance);
+    game.afterScene.emplace_back(LeaderboardRankDrift::EnsureWatcher);
 
     return game;
 }

@@ -11,6 +11,10 @@
 #include "scene/mubbles/fuse_machine.hpp"
 #include "scene/mubbles/fuse_window.hpp"
 #include "scene/mubbles/lucky_blocks.hpp"
+#include "scene/guidance/leaderboards.hpp"
+#include "scene/guidance/rate_prompt.hpp"
+#include "scene/guidance/tutorials.hpp"
+#include "scene/guidance/zone_banner.hpp"
 #include "scene/mubbles/mubbles.hpp"
 #include "scene/mubbles/recovery_window.hpp"
 #include "scene/mubbles/waves.hpp"
@@ -82,4 +86,8 @@ void BuildGameScene()
     BuildLuckyBlocks(stage);
 
     // Tutorials, boards and banners.
+    BuildTutorials(stage);
+    BuildLeaderboards(stage);
+    BuildZoneBanner(stage);
+    BuildRatePrompt(stage);
 }

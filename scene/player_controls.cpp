@@ -1,9 +1,9 @@
 #include "scene/player_controls.hpp"
 
 #include "engine/ui/floating_joystick.hpp"
+#include "guidance/tutorials/tutor_controll.hpp"
 #include "player/character/mobile_input.hpp"
 #include "scene/stage.hpp"
-#include "sdk/tovask_sdk.hpp"
 #include "services/ui/widgets.hpp"
 
 namespace {
@@ -45,7 +45,7 @@ void AddControlHints(Object& hud)
 {
     const auto corner = UI::Pinned(Anchor::BottomLeft, {24, 20}, {410, 222});
     Object& hints = UI::AddPlate(hud, "ControlHints", corner, Palette::Ink.WithAlpha(0.35f)).Owner();
-    hints.SetActive(!TovaskSDK::Device().IsMobile());
+    hints.Add<TutorControll>();
 
     Object& movement = AddHintRow(hints, 0, "Move");
     float x = 0;

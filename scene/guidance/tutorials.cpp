@@ -1,0 +1,124 @@
+#include "scene/guidance/tutorials.hpp"
+
+#include "engine/core/scene.hpp"
+#include "engine/render/model.hpp"
+#include "guidance/tutorials/arrow_path_generator.hpp"
+#include "guidance/tutorials/egg_tutorial_manager.hpp"
+#include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "player/treadmills/treadmill_upgrade_panel.hpp"
+#include "scene/stage.hpp"
+#include "services/effects/tweeners.hpp"
+#include "services/ui/widgets.hpp"
+
+namespace {
+
+/// A hint that has the arrows lead to its object while that is active.
+class ArrowLure : public Component {
+    void OnEnabled() override { ArrowPathGenerator::Instance()->LeadTo(&Owner()); }
+};
+
+/// The tutorials share one arrow guide, so the second waits for the first.
+class TutorialHandover : public Component {
+public:
+    Ref<EggTutorialManager> first;
+    Ref<Object> second;
+    Ref<Object> hint;
+
+private:
+    void Tick() override
+    {
+        if (!first->IsCompleted())
+            return;
+        second->SetActive(true);
+        hint->SetActive(true);
+        DestroyComponent();
+    }
+};
+
+void AddArrowGuide(Object& guide)
+{
+    ArrowPathGenerator& arrows = guide.Add<ArrowPathGenerator>();
+    arrows.player = Scene::FindByName("Player");
+    arrows.arrowTemplate = Model::Get("guide_arrow").Instantiate(&Object::CreateTemplate("GuideArrow"), "Arrow");
+    arrows.spacing = 1.1f;
+    arrows.maxArrows = 24;
+    arrows.startOffset = 1;
+    arrows.endOffset = 0;
+}
+
+/// A line of advice under the clock; starts switched off.
+Object& AddHint(Object& hud, std::string name, std::string icon, std::string advice)
+{
+    const auto placement = UI::At(Anchor::Top, {0, -164}, {860, 104});
+    Object& hint = UI::AddPlate(hud, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
+    hint.SetActive(false);
+    Image& picture = UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {64, 6}, Vec2(116)), Sprite(std::move(icon)));
+    picture.Owner().Add<UI::ScaleTweener>().targetScale = Vec3(1.15f);
+    UI::AddLabel(hint, "Text", UI::Inset({.left = 136, .right = 40, .top = 8, .bottom = 8}), std::move(advice),
+                 {.size = 42, .wrap = true});
+    return hint;
+}
+
+/// A finger over a ring; the ring lies on the spot to press.
+RectTransform& AddPlacementFinger(Object& hud)
+{
+    Object& spot = UI::AddRect(hud, "PenPlacementTutorialFinger", UI::Sized(Vec2(20)));
+    spot.SetActive(false);
+    spot.MoveToFirstSibling();
+    Image& ring = UI::AddIcon(spot, "Ring", UI::Sized({190, 84}), Sprite("ring"));
+    ring.preserveAspect = false;
+    ring.color = Palette::Yellow;
+    ring.Owner().Add<UI::ScaleTweener>().duration = 0.4f;
+    Object& finger = UI::AddFinger(spot);
+    finger.SetLocalScale(1.3f);
+    finger.SetActive(true);
+    return *spot.Get<RectTransform>();
+}
+
+std::vector<Ref<Object>> AddPurchaseHints(const Stage& stage)
+{
+    Object& stand = Scene::FindByName("Treadmill")->CreateChild("TreadmillPurchaseSpot", {0, 0, 3});
+    stand.SetActive(false);
+    stand.Add<ArrowLure>();
+
+    Object& buyButton = *Scene::FindByName("Treadmill/TreadmillPanel/Locked/TreadmillUnlock");
+    return {stand, UI::AddFinger(buyButton, "Finger", UI::Pointing::Up),
+            AddHint(stage.hud, "BuyTreadmillHint", "shoe", "Buy the treadmill to get faster!")};
+}
+
+EggTutorialManager& AddEggTutorial(const Stage& stage, Object& guide)
+{
+    EggTutorialManager& tutorial = guide.Add<EggTutorialManager>();
+    Object& pen = *Scene::FindByName("Pen");
+    const float gate = stage.layout.PlaceNamed("Pen").size.y / 2;
+    tutorial.safeZonePoint = guide.CreateChild("SafeZonePoint", {-3, 0, -2.5f});
+    tutorial.penEntrancePoint = pen.CreateChild("Entrance", {0, 0, gate});
+    // Ahead and to one side, where the player's own figure does not hide it.
+    tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {2, 0, gate - 4});
+    tutorial.penPlacementWorldOffset = {};
+    tutorial.penEntranceReachDistance = 2;
+    tutorial.cameraOrbitPitch = 24;
+    tutorial.penPlacementFinger = AddPlacementFinger(stage.hud);
+    tutorial.firstEggPickupHintObject =
+        AddHint(stage.hud, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");
+    tutorial.treadmillPurchaseHintObjects = AddPurchaseHints(stage);
+    return tutorial;
+}
+
+} // namespace
+
+void BuildTutorials(const Stage& stage)
+{
+    Object& guide = Object::Create("ArrowGuide");
+    AddArrowGuide(guide);
+
+    Object& mubbleTutorial = Object::Create("MubbleTutorial");
+    mubbleTutorial.SetActive(false);
+    Object& hint = AddHint(stage.hud, "FirstMubbleHint", "mubble", "Grab a Mubble and bring it to your base!");
+    mubbleTutorial.Add<TutorialArrowManager>().firstPickupHintObject = hint;
+
+    TutorialHandover& handover = guide.Add<TutorialHandover>();
+    handover.first = AddEggTutorial(stage, guide);
+    handover.second = mubbleTutorial;
+    handover.hint = hint;
+}
