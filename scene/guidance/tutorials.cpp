@@ -40,10 +40,11 @@ void AddArrowGuide(Object& guide)
     ArrowPathGenerator& arrows = guide.Add<ArrowPathGenerator>();
     arrows.player = Scene::FindByName("Player");
     arrows.arrowTemplate = Model::Get("guide_arrow").Instantiate(&Object::CreateTemplate("GuideArrow"), "Arrow");
-    arrows.spacing = 1.1f;
-    arrows.maxArrows = 24;
+    arrows.spacing = 1.6f;
+    arrows.maxArrows = 16;
     arrows.startOffset = 1;
-    arrows.endOffset = 0;
+    // The row stops a whole spacing short by itself, and prompts come up only quite near.
+    arrows.endOffset = -1.1f;
 }
 
 /// A line of advice under the clock; starts switched off.
