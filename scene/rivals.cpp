@@ -10,6 +10,7 @@
 #include "heist/bots/bot_exit_zone.hpp"
 #include "heist/bots/bot_pet_pen.hpp"
 #include "heist/bots/bot_treadmill.hpp"
+#include "scene/building.hpp"
 #include "scene/character_rig.hpp"
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
@@ -73,9 +74,16 @@ BotTreadmill& AddTreadmill(Object& base, std::vector<double> unlockSpeedPoints)
     return treadmill;
 }
 
-void AddNameSign(BotBase& base)
+void AddHut(BotBase& base)
 {
-    Object& sign = UI::AddBillboard(base.Owner(), "NameSign", {3.4f, 4.6f, -3.5f}, {400, 120}, 60);
+    Object& hut = base.Owner().CreateChild("Hut", {3.4f, 0, -3.5f});
+    AddBuilding(hut, "bot_hut", {0, 1.6f, 0}, {3, 3.2f, 3});
+    MeshRenderer* roof = Model::Get("bot_hut_paintwork").Instantiate(&hut, "Paintwork").Get<MeshRenderer>();
+    roof->fadesWhenInTheWay = true;
+    base.paintwork.emplace_back(roof);
+
+    Object& sign = UI::AddBillboard(hut, "NameSign", {0, 4.6f, 0}, {400, 120}, 60);
+    sign.Get<Canvas>()->minDistance = 6;
     base.signPlate = UI::AddPanel(sign, "Plate", UI::Fill());
     UI::AddIcon(sign, "Icon", UI::At(Anchor::Left, {60, 6}, Vec2(116)), Sprite("home"));
     base.signText = UI::AddText(sign, "Name", UI::Inset({.left = 120, .right = 24}), {}, {.size = 72});
@@ -85,7 +93,6 @@ void BuildBaseTemplate(const Data& tuning)
 {
     Object& root = Object::CreateTemplate("BotBase");
     Model::Get("bot_base").Instantiate(&root);
-    AddBox(root, "Hut", {3.4f, 0, -3.5f}, {3, 3.2f, 3});
     BotEggPen& eggPen = AddEggPen(root, tuning.Get<int>("eggCapacity"));
     BotPetPen& petPen = AddPetPen(root, tuning.Get<int>("petCapacity"));
     BotTreadmill& treadmill = AddTreadmill(root, tuning.Get<std::vector<double>>("levelUnlockSpeedPoints"));
@@ -93,14 +100,14 @@ void BuildBaseTemplate(const Data& tuning)
 
     BotBase& base = root.Add<BotBase>();
     base.Setup(&eggPen, &petPen, &doormat, &doormat, &treadmill, 1);
-    base.paintwork = Model::Get("bot_base_paintwork").Instantiate(&root, "Paintwork").Get<MeshRenderer>();
-    AddNameSign(base);
+    base.paintwork.emplace_back(Model::Get("bot_base_paintwork").Instantiate(&root, "Paintwork").Get<MeshRenderer>());
+    AddHut(base);
 }
 
 Object& BuildNameplateTemplate()
 {
     Object& root = Object::CreateTemplate("BotNameplate");
-    UI::AddText(UI::AddBillboard(root, "Sheet", {}, {260, 64}, 35), "Name", UI::Fill(), {}, {.size = 44});
+    UI::AddText(UI::AddBillboard(root, "Sheet", {}, {260, 64}, 35), "Name", UI::Fill(), {}, {.size = 38});
     return root;
 }
 

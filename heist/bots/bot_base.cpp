@@ -30,8 +30,8 @@ void BotBase::Wake()
 
 void BotBase::ShowOwner(const std::string& name, Color color)
 {
-    if (paintwork)
-        paintwork->material.color = color;
+    for (const Ref<MeshRenderer>& part : paintwork)
+        part->material.color = color;
     if (signPlate)
         signPlate->color = color;
     SetText(signText, name);

@@ -23,7 +23,7 @@ public:
     /// Metres from the home point that count as home.
     float approachRadius = 2.5f;
     /// Optional: what shows whose base it is. The paintwork is modelled in white.
-    Ref<MeshRenderer> paintwork;
+    std::vector<Ref<MeshRenderer>> paintwork;
     Ref<Image> signPlate;
     Ref<Text> signText;
 

@@ -83,6 +83,9 @@ void BotBrain::TickIdle()
     } else {
         EnterFor(BotState::Idle, PauseWithNothingToDo);
     }
+    // After a failed theft the straight way home leads through walls and pens that the body would never get out of.
+    if (isAway && state != BotState::Idle && state != BotState::GoToExit)
+        BeginExitRun(state);
 }
 
 void BotBrain::StartRandomTask()

@@ -172,6 +172,8 @@ private:
     Ref<EggPickup> stealTarget;
     Ref<BotExitZone> exitZone;
     BotState stateAfterExit = BotState::GoToEgg;
+    /// It has gone out through an exit zone and not yet come back through one.
+    bool isAway = false;
     /// It can have both: with a full pen it opens an egg to make room for the one it holds.
     CarriedEgg carriedEgg;
     const PetDefinition* carriedPet = nullptr;

@@ -40,7 +40,8 @@ void BotBrain::BeginExitRun(BotState next)
 
 void BotBrain::TickGoToExit()
 {
-    if (!carriedEgg.kind && !BotWorld::IsOnOffer(stealTarget)) {
+    const bool isOutbound = stateAfterExit == BotState::GoToEgg;
+    if (isOutbound && !BotWorld::IsOnOffer(stealTarget)) {
         AbandonStealTarget();
         if (!TryAcquireStealTarget())
             return GiveUp();
@@ -48,6 +49,7 @@ void BotBrain::TickGoToExit()
     if (exitZone && !WalkTo(exitZone->Owner().Position(), exitZone->Radius()))
         return;
     exitZone = nullptr;
+    isAway = isOutbound;
     Enter(stateAfterExit);
 }
 
