@@ -108,6 +108,18 @@ std::optional<std::int64_t> Saved::Int64(std::string_view key)
     return value;
 }
 
+void Saved::SetString(std::string_view key, std::string_view text, bool important)
+{
+    IPrefsContainer& prefs = TovaskSDK::Prefs();
+    if (!text.empty()) {
+        prefs.SetString(key, text, important);
+    } else if (prefs.HasKey(key)) {
+        prefs.DeleteKey(key);
+        if (important)
+            prefs.Save();
+    }
+}
+
 void Saved::SetDouble(std::string_view key, double value, bool important)
 {
     TovaskSDK::Prefs().SetString(key, NumberText::Invariant(value, "G17"), important);

@@ -30,6 +30,8 @@ std::optional<double> Double(std::string_view key, NumberStyle style = NumberSty
 /// A 64-bit time stored as decimal text. Nothing when it is absent, empty or damaged.
 std::optional<std::int64_t> Int64(std::string_view key);
 
+/// An empty text deletes the key, which reads the same: the store logs an error whenever it is given one.
+void SetString(std::string_view key, std::string_view text, bool important);
 /// Writes 17 significant digits, which read back as the same double.
 void SetDouble(std::string_view key, double value, bool important);
 void SetInt64(std::string_view key, std::int64_t value, bool important);
