@@ -1,8 +1,7 @@
 #include "scene/guidance/leaderboards.hpp"
 
-#include "engine/physics/collider.hpp"
-#include "engine/render/model.hpp"
 #include "guidance/leaderboard/leaderboard_texts.hpp"
+#include "scene/building.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/signs.hpp"
 
@@ -12,12 +11,10 @@ namespace {
 Text& AddLeaderboard(const Stage& stage, const std::string& placeName, const UI::SignStyle& title)
 {
     Object& place = stage.CreatePlace(placeName);
-    Model::Get("leaderboard").Instantiate(&place);
-    BoxCollider& wall = place.Add<BoxCollider>();
-    wall.center = {0, 3, 0};
-    wall.size = {7, 6, 0.6f};
+    AddBuilding(place, "leaderboard", {0, 2.5f, 0}, {5.8f, 5, 0.5f});
 
-    Object& sheet = UI::AddBoard(place, "Sheet", {0, 3.3f, 0.2f}, {640, 530}, 180);
+    Object& sheet = UI::AddBoard(place, "Sheet", {0, 2.64f, 0.17f}, {640, 530}, 180);
+    sheet.SetLocalScale(sheet.LocalScale() * 0.8f);
     UI::AddPanel(sheet, "Plate", UI::Fill());
     Object& header = UI::AddPanel(sheet, "Header", UI::FromTop(0, 96), title.color).Owner();
     UI::AddPlate(header, "Gloss", UI::Fill(3), Colors::White, "button_gloss");

@@ -5,7 +5,6 @@
 #include "guidance/tutorials/arrow_path_generator.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
-#include "player/treadmills/treadmill_upgrade_panel.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
 #include "services/ui/widgets.hpp"
@@ -20,16 +19,16 @@ class ArrowLure : public Component {
 /// The tutorials share one arrow guide, so the second waits for the first.
 class TutorialHandover : public Component {
 public:
-    Ref<EggTutorialManager> first;
-    Ref<Object> second;
+    Ref<Object> mubbleTutorial;
     Ref<Object> hint;
 
 private:
     void Tick() override
     {
-        if (!first->IsCompleted())
+        const EggTutorialManager* eggTutorial = EggTutorialManager::Instance();
+        if (!eggTutorial || !eggTutorial->IsCompleted())
             return;
-        second->SetActive(true);
+        mubbleTutorial->SetActive(true);
         hint->SetActive(true);
         DestroyComponent();
     }
@@ -50,13 +49,12 @@ void AddArrowGuide(Object& guide)
 /// A line of advice under the clock; starts switched off.
 Object& AddHint(Object& hud, std::string name, std::string icon, std::string advice)
 {
-    const auto placement = UI::At(Anchor::Top, {0, -164}, {860, 104});
+    const auto placement = UI::At(Anchor::Top, {0, -146}, {920, 84});
     Object& hint = UI::AddPlate(hud, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
     hint.SetActive(false);
-    Image& picture = UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {64, 6}, Vec2(116)), Sprite(std::move(icon)));
+    Image& picture = UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {52, 4}, Vec2(100)), Sprite(std::move(icon)));
     picture.Owner().Add<UI::ScaleTweener>().targetScale = Vec3(1.15f);
-    UI::AddLabel(hint, "Text", UI::Inset({.left = 136, .right = 40, .top = 8, .bottom = 8}), std::move(advice),
-                 {.size = 42, .wrap = true});
+    UI::AddLabel(hint, "Text", UI::Inset({.left = 116, .right = 36}), std::move(advice), {.size = 40});
     return hint;
 }
 
@@ -87,15 +85,15 @@ std::vector<Ref<Object>> AddPurchaseHints(const Stage& stage)
             AddHint(stage.hud, "BuyTreadmillHint", "shoe", "Buy the treadmill to get faster!")};
 }
 
-EggTutorialManager& AddEggTutorial(const Stage& stage, Object& guide)
+void AddEggTutorial(const Stage& stage, Object& guide)
 {
     EggTutorialManager& tutorial = guide.Add<EggTutorialManager>();
     Object& pen = *Scene::FindByName("Pen");
     const float gate = stage.layout.PlaceNamed("Pen").size.y / 2;
     tutorial.safeZonePoint = guide.CreateChild("SafeZonePoint", {-3, 0, -2.5f});
     tutorial.penEntrancePoint = pen.CreateChild("Entrance", {0, 0, gate});
-    // Ahead and to one side, where the player's own figure does not hide it.
-    tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {2, 0, gate - 4});
+    // Ahead and to the right, clear of the player's own figure and of the joystick.
+    tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {-2.5f, 0, gate - 4});
     tutorial.penPlacementWorldOffset = {};
     tutorial.penEntranceReachDistance = 2;
     tutorial.cameraOrbitPitch = 24;
@@ -103,7 +101,6 @@ EggTutorialManager& AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.firstEggPickupHintObject =
         AddHint(stage.hud, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");
     tutorial.treadmillPurchaseHintObjects = AddPurchaseHints(stage);
-    return tutorial;
 }
 
 } // namespace
@@ -112,6 +109,7 @@ void BuildTutorials(const Stage& stage)
 {
     Object& guide = Object::Create("ArrowGuide");
     AddArrowGuide(guide);
+    AddEggTutorial(stage, guide);
 
     Object& mubbleTutorial = Object::Create("MubbleTutorial");
     mubbleTutorial.SetActive(false);
@@ -119,7 +117,6 @@ void BuildTutorials(const Stage& stage)
     mubbleTutorial.Add<TutorialArrowManager>().firstPickupHintObject = hint;
 
     TutorialHandover& handover = guide.Add<TutorialHandover>();
-    handover.first = AddEggTutorial(stage, guide);
-    handover.second = mubbleTutorial;
+    handover.mubbleTutorial = mubbleTutorial;
     handover.hint = hint;
 }

@@ -24,12 +24,12 @@ ZoneEntryNotification::Zone MakeRow(PetArea area, float startZ)
 
 void BuildZoneBanner(const Stage& stage)
 {
-    Object& holder = UI::AddRect(stage.hud, "ZoneBanner", UI::At(Anchor::Top, {0, -290}, {900, 140}));
+    Object& holder = UI::AddRect(stage.hud, "ZoneBanner", UI::At(Anchor::Top, {0, -226}, {900, 110}));
     ZoneEntryNotification& banner = holder.Add<ZoneEntryNotification>();
-    banner.notificationObject = UI::AddText(holder, "ZoneName", UI::Fill(), {}, {.size = 110}).Owner();
-    // Long enough for a slow reader.
-    banner.startOffset = {0, 20};
-    banner.movement = {0, -40};
+    banner.notificationObject = UI::AddText(holder, "ZoneName", UI::Fill(), {}, {.size = 88}).Owner();
+    // It keeps between the hints and the thief's banners, and stays long enough for a slow reader.
+    banner.startOffset = {0, 0};
+    banner.movement = {0, -24};
     banner.moveDuration = 1.8f;
     banner.fadeDelay = 1.2f;
 

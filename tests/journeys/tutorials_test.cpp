@@ -1,0 +1,246 @@
+#include "engine/core/assets.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/image.hpp"
+#include "guidance/tutorials/egg_tutorial_manager.hpp"
+#include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "heist/camps/day_night_cycle_controller.hpp"
+#include "heist/camps/egg_carry_controller.hpp"
+#include "heist/eggs/egg_catalog.hpp"
+#include "heist/eggs/egg_game_time.hpp"
+#include "heist/eggs/egg_pen.hpp"
+#include "heist/eggs/placed_egg.hpp"
+#include "heist/pets/pet_collection.hpp"
+#include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "player/economy/cash_manager.hpp"
+#include "player/treadmills/treadmill_upgrade_panel.hpp"
+#include "sdk/tovask_sdk.hpp"
+#include "tests/support/journey_test.hpp"
+#include "tests/support/newcomer.hpp"
+
+using enum EggTutorialStage;
+
+namespace {
+
+EggTutorialStage Stage()
+{
+    return EggTutorialManager::Instance()->CurrentStage();
+}
+
+TutorialState MubbleState()
+{
+    return TutorialArrowManager::Instance()->CurrentState();
+}
+
+bool Reaches(GameDriver& game, EggTutorialStage stage, double maxSeconds = 120)
+{
+    return Newcomer(game).PlayUntil([=] { return Stage() == stage; }, maxSeconds);
+}
+
+bool Reaches(GameDriver& game, TutorialState state, double maxSeconds = 120)
+{
+    return Newcomer(game).PlayUntil([=] { return MubbleState() == state; }, maxSeconds);
+}
+
+void RestartWithSaved(GameDriver& game, std::string_view key, int value)
+{
+    TovaskSDK::Prefs().SetInt(key, value, true);
+    game.Restart();
+    game.Step();
+}
+
+void SkipToNightfall(GameDriver& game)
+{
+    while (!DayNightCycleController::Instance()->IsNight())
+        game.Step(0.3);
+}
+
+/// Plants an egg behind the tutorial's back.
+void Plant(const EggDefinition& kind, std::int64_t secondsToWait)
+{
+    EggPen& pen = *Scene::Find<EggPen>();
+    PlacedEgg& egg = PlacedEgg::Create(&pen, *pen.placedEggRoot, pen.PlacementCenter(), &kind, PetArea::Forest, {},
+                                       EggGameTime::CurrentUnixSeconds() + secondsToWait, 0.5f);
+    pen.RegisterPlacedEgg(egg);
+    pen.SavePlacedEggs();
+}
+
+using FirstRun = JourneyByEitherControls;
+using EggTutorial = JourneyTest;
+
+class MubbleTutorial : public JourneyTest {
+    void SetUp() override
+    {
+        Launch();
+        RestartWithSaved(*game, EggTutorialManager::StageKey, static_cast<int>(Completed));
+    }
+};
+
+} // namespace
+
+TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
+{
+    EXPECT_EQ(IsShowing("hold E"), !game->IsTouch());
+    EXPECT_EQ(Scene::FindByName("ControlHints") != nullptr, !game->IsTouch());
+    ASSERT_TRUE(Reaches(*game, Completed, 300)) << NameOf(Stage());
+    EXPECT_EQ(log.Count("[EggTutorial] Stage:"), 14);
+
+    game->Wait(3.5);
+    game->Click(game->IsTouch() ? "RateYes" : "RateNo");
+    game->Wait(0.4);
+    game->Click(game->IsTouch() ? "RateInStore" : "RateByMail");
+    EXPECT_EQ(game->TheHost().openedUrls,
+              std::vector<std::string>{game->IsTouch()
+                                           ? "https://store.example.com/apps/details?id=com.example.mubbleheist"
+                                           : "mailto:feedback@example.com?subject=Feedback"});
+
+    ASSERT_TRUE(IsShowing("Jump to get off"));
+    if (game->IsTouch())
+        game->Click("JumpButton");
+    else
+        game->Press(Key::Space);
+    EXPECT_TRUE(IsShowing("Grab a Mubble"));
+    ASSERT_TRUE(Reaches(*game, TutorialState::Completed, 300)) << static_cast<int>(MubbleState());
+    EXPECT_FALSE(IsShowing("Grab a Mubble"));
+    EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstRun, BothControls(), ControlsName);
+
+TEST_F(EggTutorial, GoesOnAfterARestartAtEveryStage)
+{
+    // A stolen egg is not saved, windows start closed, and the inventory starts with something in the hands.
+    const std::pair<EggTutorialStage, EggTutorialStage> resumes[] = {
+        {FindEgg, FindEgg},
+        {CarryEggToSafeZone, FindEgg},
+        {GoToPenEntrance, GoToPenEntrance},
+        {SelectEggSlot, PlaceEggInPen},
+        {PlaceEggInPen, PlaceEggInPen},
+        {WaitForEgg, WaitForEgg},
+        {OpenHatchPanel, OpenHatchPanel},
+        {OpenReadyEgg, OpenHatchPanel},
+        {WaitForHatchedPet, OpenHatchPanel},
+        {SelectPetSlot, PlacePetInPen},
+        {PlacePetInPen, PlacePetInPen},
+        {WaitForCash, WaitForCash},
+        {BuyTreadmill, BuyTreadmill},
+        {GoToTreadmill, GoToTreadmill},
+        {Completed, Completed},
+    };
+    for (const auto& [saved, resumed] : resumes) {
+        ASSERT_TRUE(Reaches(*game, saved)) << NameOf(saved) << " not reached from " << NameOf(Stage());
+        game->Restart();
+        EXPECT_EQ(NameOf(Stage()), NameOf(resumed)) << "saved at " << NameOf(saved);
+    }
+}
+
+TEST_F(EggTutorial, FallsBackWhenThePlayerLeavesThePath)
+{
+    // Standing still with the egg gets the player caught.
+    ASSERT_TRUE(Reaches(*game, CarryEggToSafeZone));
+    EXPECT_TRUE(game->WaitUntil([] { return Stage() == FindEgg; }, 15));
+    EXPECT_FALSE(IsShowing("hold E"));
+
+    ASSERT_TRUE(Reaches(*game, PlaceEggInPen));
+    SkipToNightfall(*game);
+    game->Wait(0.4);
+    EXPECT_EQ(Stage(), SelectEggSlot);
+
+    // With the pet sold, another planted egg is hatched in its place.
+    ASSERT_TRUE(Reaches(*game, PlacePetInPen));
+    Plant(Assets::Require<EggCatalog>(EggCatalog::AssetName).eggs.front(), 1);
+    PetCollection::Instance()->Remove(PetCollection::Instance()->SelectedUid());
+    game->Wait(12);
+    EXPECT_EQ(Stage(), WaitForHatchedPet);
+    ASSERT_TRUE(Reaches(*game, OpenHatchPanel, 1));
+
+    // With that one gone too, the cash has to come from elsewhere.
+    ASSERT_TRUE(Reaches(*game, SelectPetSlot));
+    PetCollection::Instance()->Remove(PetCollection::Instance()->Pets().front().Uid);
+    ASSERT_TRUE(Reaches(*game, WaitForCash, 13));
+    CashManager::Instance()->SetCash(499.9);
+    EXPECT_EQ(Stage(), WaitForCash);
+    CashManager::Instance()->SetCash(500);
+    EXPECT_TRUE(Reaches(*game, Completed));
+}
+
+TEST_F(EggTutorial, KnowsItsOwnEggAmongOthers)
+{
+    ASSERT_TRUE(Reaches(*game, PlaceEggInPen));
+    const EggDefinition& kind = *EggCarryController::Instance()->HeldEgg();
+    Plant(kind, 1);
+    ASSERT_TRUE(Reaches(*game, WaitForEgg));
+    Plant(kind, 100);
+
+    for (int run = 0; run < 2; ++run) {
+        const auto eggs = Scene::Find<EggPen>()->PlacedEggs();
+        ASSERT_EQ(eggs.size(), 3U);
+        EXPECT_EQ(Stage(), WaitForEgg);
+        EXPECT_LE(eggs[1]->RemainingSeconds(), 3);
+        for (std::size_t i = 0; i < eggs.size(); ++i)
+            EXPECT_EQ(IEggTutorialProgress::Current()->IsFirstHatchEgg(eggs[i]), i == 1) << i;
+        game->Restart();
+    }
+}
+
+TEST_F(EggTutorial, ASavedStageIsBroughtInLineWithWhatThePlayerHas)
+{
+    const std::pair<int, EggTutorialStage> withNothing[] = {
+        {-3, FindEgg}, {4, FindEgg}, {6, WaitForCash}, {12, WaitForCash}, {20, WaitForHatchedPet}};
+    for (const auto& [saved, resumed] : withNothing) {
+        RestartWithSaved(*game, EggTutorialManager::StageKey, saved);
+        EXPECT_EQ(NameOf(Stage()), NameOf(resumed)) << saved;
+    }
+
+    ASSERT_TRUE(Scene::Find<TreadmillUpgradePanel>()->TryUnlock());
+    RestartWithSaved(*game, EggTutorialManager::StageKey, 0);
+    EXPECT_EQ(Stage(), GoToTreadmill);
+}
+
+TEST_F(EggTutorial, OneThatTheSceneLacksFindsItsOwnWayAndBuildsAFinger)
+{
+    EggTutorialManager::Instance()->DestroyComponent();
+    game->Step();
+    EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
+    EggTutorialManager::EnsureRuntimeInstance();
+    ASSERT_TRUE(Reaches(*game, PlaceEggInPen));
+    game->Wait(1);
+
+    const Vec3 spot = Scene::Find<EggPen>()->PlacementCenter() + Vec3(0, 0.25f, 0);
+    const Image& finger = *GameDriver::Named("PenPlacementTutorialFinger").Get<Image>();
+    EXPECT_TRUE(finger.IsShown());
+    EXPECT_FALSE(finger.pointerTarget);
+    EXPECT_LT(Length(finger.Rectangle().CenterOnScreen().value() - Vec2(Camera::Main()->WorldToScreenPoint(spot))), 2);
+}
+
+TEST_F(MubbleTutorial, LeadsBackToAMubbleUntilOneHasEarnedEnough)
+{
+    using State = TutorialState;
+
+    // As a wave does.
+    ASSERT_TRUE(Reaches(*game, State::GoToBase));
+    PlayerMubbleCarrier::Instance()->Drop();
+    game->Step();
+    EXPECT_EQ(MubbleState(), State::GoToMubble);
+
+    ASSERT_TRUE(Reaches(*game, State::GoToCollectZone));
+    CashManager::Instance()->SetCash(0);
+    ASSERT_TRUE(Reaches(*game, State::GoToMubble, 20));
+
+    ASSERT_TRUE(Reaches(*game, State::GoToCollectZone));
+    game->Restart();
+    game->Step();
+    CashManager::Instance()->SetCash(233);
+    ASSERT_TRUE(Reaches(*game, State::GoToSpeedShop, 30));
+    game->Restart();
+    game->Step();
+    EXPECT_TRUE(Reaches(*game, State::Completed, 30));
+}
+
+TEST_F(MubbleTutorial, AnUnknownSavedStateLeavesItIdle)
+{
+    RestartWithSaved(*game, TutorialArrowManager::SaveKey, 7);
+    game->Wait(0.1);
+    EXPECT_EQ(static_cast<int>(MubbleState()), 7);
+    EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
+    EXPECT_FALSE(IsShowing("Grab a Mubble"));
+}
