@@ -11,9 +11,5 @@ void JourneyTest::TearDown()
 void JourneyTest::Launch()
 {
     game.emplace(options);
-    game->Wait(0.5);
-    if (const Object* accept = Scene::FindByName("ConsentAccept")) {
-        game->Click(*accept);
-        game->Wait(0.5);
-    }
+    game->AcceptConsent();
 }

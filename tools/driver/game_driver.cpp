@@ -134,6 +134,15 @@ void GameDriver::Notify(AppNotice notice)
     Step();
 }
 
+void GameDriver::AcceptConsent()
+{
+    Wait(0.5);
+    if (const Object* accept = Scene::FindByName("ConsentAccept")) {
+        Click(*accept);
+        Wait(0.5);
+    }
+}
+
 void GameDriver::SetKey(Key key, bool down)
 {
     host.Send(KeyChange{key, down});

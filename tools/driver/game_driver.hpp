@@ -53,6 +53,8 @@ public:
     /// Quits cleanly, runs `whileClosed` if given, and launches again on the same save.
     void Restart(const std::function<void()>& whileClosed = {});
     void Notify(AppNotice notice);
+    /// Lets the dialog of a first launch come up, and agrees to it.
+    void AcceptConsent();
 
     void SetKey(Key key, bool down);
     void Press(Key key);

@@ -1,6 +1,5 @@
 #include "tools/driver/inspection.hpp"
 
-#include "engine/core/scene.hpp"
 #include "engine/ui/text.hpp"
 
 #include <cxxabi.h>

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "engine/core/scene.hpp"
+
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
-class Object;
 class Text;
+
+/// The component of which the shipped scene has one, active or not.
+template <typename T>
+T& TheOnly()
+{
+    if (T* component = Scene::Find<T>(Inactive::Include))
+        return *component;
+    throw std::logic_error(std::string("the scene has no ") + typeid(T).name());
+}
 
 /// The labels that are being shown, oldest first.
 std::vector<const Text*> ShownLabels();
