@@ -23,7 +23,7 @@ Text& AddLeaderboard(const Stage& stage, const std::string& placeName, const UI:
     UI::AddLabel(header, "Title", UI::Inset({.left = 110, .right = 110}), title.label, {.size = 58});
 
     Object& well = UI::AddPlate(sheet, "Well", UI::Inset({14, 14, 104, 16}), Palette::Well).Owner();
-    return UI::AddText(well, "Table", UI::Inset({14, 10, 10, 8}), {}, {.size = 30, .alignment = Anchor::TopLeft});
+    return UI::AddText(well, "Table", UI::Inset({14, 10, 10, 8}), {}, {.size = 28, .alignment = Anchor::Left});
 }
 
 } // namespace

@@ -198,10 +198,12 @@ TEST_F(EggTutorial, ASavedStageIsBroughtInLineWithWhatThePlayerHas)
 
 TEST_F(EggTutorial, OneThatTheSceneLacksFindsItsOwnWayAndBuildsAFinger)
 {
+    ASSERT_TRUE(Reaches(*game, GoToPenEntrance));
     EggTutorialManager::Instance()->DestroyComponent();
     game->Step();
     EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
     EggTutorialManager::EnsureRuntimeInstance();
+    EXPECT_EQ(Stage(), GoToPenEntrance);
     ASSERT_TRUE(Reaches(*game, PlaceEggInPen));
     game->Wait(1);
 
