@@ -192,8 +192,6 @@ void BotAgent::ShowPet(const PetDefinition* pet, float size)
 
 void BotAgent::ClearHands()
 {
-    if (heldVisual)
-        heldVisual->Destroy();
-    heldVisual = nullptr;
+    EggVisualFactory::Remove(std::exchange(heldVisual, nullptr));
     SetCarryAnimation(false);
 }

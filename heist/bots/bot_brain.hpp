@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/object.hpp"
-#include "heist/camps/egg_carry_controller.hpp"
 #include "heist/camps/guard_victim.hpp"
+#include "heist/eggs/carried_egg.hpp"
 
 class BotAgent;
 class BotBase;
@@ -11,6 +11,7 @@ class BotExitZone;
 class BotPetPen;
 class BotPlacedEgg;
 class BotTreadmill;
+class EggPickup;
 class ProximitySpot;
 struct PetDefinition;
 struct TrailDefinition;
@@ -145,6 +146,8 @@ private:
     void TickCarryHome();
     void TrySecureAtSafeZone();
     void SecureEgg();
+    void StopChase();
+    void DropCarriedEgg();
     void AbandonStealTarget();
 
     // bot_brain_hatching.cpp: from egg to pet.

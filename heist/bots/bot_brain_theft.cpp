@@ -3,6 +3,7 @@
 #include "heist/bots/bot_agent.hpp"
 #include "heist/bots/bot_exit_zone.hpp"
 #include "heist/bots/bot_world.hpp"
+#include "heist/camps/egg_carry_controller.hpp"
 #include "heist/camps/egg_guard.hpp"
 #include "heist/camps/egg_pickup.hpp"
 
@@ -87,11 +88,16 @@ void BotBrain::TrySecureAtSafeZone()
 
 void BotBrain::SecureEgg()
 {
+    StopChase();
+    stealTarget->CompleteBotDelivery();
+    stealTarget = nullptr;
+}
+
+void BotBrain::StopChase()
+{
     // The guard may have turned on another thief meanwhile.
     if (EggGuard* guard = stealTarget->Guard(); guard && guard->Victim() == this)
         guard->ReturnToPost();
-    stealTarget->CompleteBotDelivery();
-    stealTarget = nullptr;
 }
 
 void BotBrain::AbandonStealTarget()
@@ -103,13 +109,18 @@ void BotBrain::AbandonStealTarget()
     stealTarget = nullptr;
 }
 
-void BotBrain::OnCaughtByGuard(EggGuard& guard)
+void BotBrain::DropCarriedEgg()
 {
     ReleaseTargets();
     carriedEgg = {};
-    if (agent) {
+    if (agent)
         agent->ClearHands();
+}
+
+void BotBrain::OnCaughtByGuard(EggGuard& guard)
+{
+    DropCarriedEgg();
+    if (agent)
         agent->ApplyKnockback(guard.Owner().Position(), guard.KnockbackForce(), guard.KnockbackUpwardForce());
-    }
     Enter(BotState::Stunned);
 }

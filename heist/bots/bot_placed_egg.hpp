@@ -2,7 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/tween/tween.hpp"
-#include "heist/camps/egg_carry_controller.hpp"
+#include "heist/eggs/carried_egg.hpp"
 
 struct Material;
 struct PetDefinition;

@@ -171,8 +171,7 @@ std::optional<CarriedEgg> EggCarryController::TryConsumeSelectedEgg()
 void EggCarryController::Hold(CarriedEgg egg)
 {
     held = egg;
-    if (heldVisual)
-        std::exchange(heldVisual, nullptr)->Destroy();
+    EggVisualFactory::Remove(std::exchange(heldVisual, nullptr));
     if (held.kind && carryPoint) {
         heldVisual = EggVisualFactory::CreateEgg(*carryPoint, held.kind, "HeldEgg", false);
         heldVisual->SetLocalScale(heldVisual->LocalScale() * held.sizeMultiplier);

@@ -3,22 +3,13 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/single_instance.hpp"
-#include "heist/eggs/egg_size_system.hpp"
-#include "services/shared/pet_area.hpp"
+#include "heist/eggs/carried_egg.hpp"
 
 #include <optional>
 
 class Animator;
 class EggGuard;
 class EggPickup;
-struct EggDefinition;
-
-/// One egg on its way from a camp to the pen.
-struct CarriedEgg {
-    const EggDefinition* kind = nullptr;
-    PetArea area = PetArea::Forest;
-    float sizeMultiplier = EggSizeSystem::MinimumSize;
-};
 
 /// The egg in the player's hands: a stolen one, until it is over the safe line or lost, or else the egg of the
 /// selected quick slot. A stolen egg is never saved.

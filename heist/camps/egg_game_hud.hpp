@@ -12,6 +12,8 @@ public:
     Ref<Object> runBanner;
     Ref<Text> runText;
     Ref<Object> securedToast;
+    /// The toast shows it as it was authored.
+    Ref<Text> securedText;
 
     void SetRunning(bool running);
     void ShowSecured();

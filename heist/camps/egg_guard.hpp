@@ -58,6 +58,7 @@ public:
                           std::vector<const EggDefinition*> pool);
     /// Replaces all eggs of the camp: every kind of the pool once, in a random order, and then that order again.
     void RefreshEggs();
+    void GenerateEggs() { RefreshEggs(); }
     /// Destroys a secured egg, whose slot stays empty until the next refresh. False if it is not that slot's egg.
     bool HandleEggDelivered(EggPickup& pickup, int slotIndex);
 

@@ -21,6 +21,8 @@ public:
     static std::span<EggPickup* const> Spawned();
 
     void Setup(const EggDefinition* definition, EggGuard* assignedGuard, int slotIndex, float instanceSize);
+    /// Replaces the model, and puts the prompt half-way up the new one.
+    void CreateVisual();
 
     const EggDefinition* Egg() const { return egg; }
     EggGuard* Guard() const;
@@ -50,7 +52,6 @@ private:
     void Tick() override;
     void OnDestroyed() override;
 
-    void CreateVisual();
     void RefreshPrompt();
     void Deliver();
     void StartRespawn();

@@ -9,6 +9,10 @@ public:
 
     EggBackpackSlotUI() { emptyTint = Colors::White.WithAlpha(0.15f); }
 
+    /// Neither redraws.
+    void SetSlotIndex(int value) { slotIndex = value; }
+    void SetHideWhenEmpty(bool value) { hideWhenEmpty = value; }
+
     void Refresh() override;
     void OnClick() override;
 };

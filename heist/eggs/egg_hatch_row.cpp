@@ -47,6 +47,11 @@ void EggHatchRow::Setup(Button* open, Button* skip, Text* skipLabel, Image* icon
     WireButtons();
 }
 
+void EggHatchRow::Setup(Button* open, Image* icon, Text* timer)
+{
+    Setup(open, skipTime, skipTimeText, icon, timer);
+}
+
 void EggHatchRow::Wake()
 {
     // A row wakes when the window is first opened, which may be after the tutorial has pointed at it.
@@ -83,19 +88,29 @@ void EggHatchRow::Bind(PlacedEgg* egg)
     }
     placedEgg = egg;
     Owner().SetActive(true);
-    if (eggIcon) {
-        eggIcon->sprite = egg->Egg() ? egg->Egg()->icon : Sprite();
-        eggIcon->preserveAspect = true;
-        eggIcon->SetEnabled(static_cast<bool>(eggIcon->sprite));
-    }
+    ShowIcon(egg->Egg() ? egg->Egg()->icon : Sprite());
     Render();
 }
 
 void EggHatchRow::Unbind()
 {
     placedEgg = nullptr;
+    lastRemainingSeconds.reset();
     SetTutorialFingerVisible(false);
+    ShowIcon({});
+    SetShown(timerText, false);
+    Offer(openButton, false);
+    Offer(skipTime, false);
     Owner().SetActive(false);
+}
+
+void EggHatchRow::ShowIcon(Sprite icon)
+{
+    if (!eggIcon)
+        return;
+    eggIcon->sprite = icon;
+    eggIcon->preserveAspect = true;
+    eggIcon->SetEnabled(static_cast<bool>(icon));
 }
 
 void EggHatchRow::SetTutorialFingerVisible(bool visible)
@@ -110,10 +125,8 @@ void EggHatchRow::Render()
         return;
     const std::int64_t remaining = placedEgg->RemainingSeconds();
     lastRemainingSeconds = remaining;
-    if (timerText) {
-        timerText->Owner().SetActive(remaining > 0);
-        timerText->text = EggGameTime::FormatTime(remaining);
-    }
+    SetShown(timerText, remaining > 0);
+    SetText(timerText, EggGameTime::FormatTime(remaining));
 
     Offer(openButton, remaining == 0);
     if (Text* label = openButton ? openButton->Owner().GetInChildren<Text>(Inactive::Include) : nullptr)

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
+#include "engine/ui/sprite.hpp"
 
 #include <optional>
 
@@ -29,6 +30,8 @@ public:
 
     /// For a row that is built in code: takes its parts and wires the buttons.
     void Setup(Button* open, Button* skip, Text* skipLabel, Image* icon, Text* timer);
+    /// Keeps the skip button and its label.
+    void Setup(Button* open, Image* icon, Text* timer);
 
     PlacedEgg* Egg() const;
     void Bind(PlacedEgg* egg);
@@ -43,6 +46,7 @@ private:
     void Tick() override;
 
     void WireButtons();
+    void ShowIcon(Sprite icon);
     void Render();
     bool CanSkip() const;
 

@@ -235,6 +235,8 @@ bool EggInventory::SwapSelectedOrLastWithBackpack(int backpackIndex)
         return false;
     const bool swapsHeldItem = selectedIndex != None;
     std::swap(swapsHeldItem ? quickEntries[selectedIndex] : quickEntries.back(), backpackEntries[backpackIndex]);
+    if (!CanHold(selectedIndex))
+        selectedIndex = None;
     SaveAndNotify();
     if (swapsHeldItem)
         AnnounceSelection();
@@ -243,17 +245,20 @@ bool EggInventory::SwapSelectedOrLastWithBackpack(int backpackIndex)
 
 void EggInventory::SelectQuickSlot(int index)
 {
-    if (index == selectedIndex)
+    if (index == selectedIndex || (index != None && !CanHold(index)))
         return;
-    if (index != None) {
-        const EggCarryController* hands = EggCarryController::Instance();
-        if (IsQuickEmpty(index) || (quickEntries[index].IsPet() && hands && hands->IsCarryingStolenEgg()))
-            return;
-    }
     selectedIndex = index;
     if (catalog)
         TovaskSDK::Prefs().SetInt(SelectedKey, selectedIndex, true);
     AnnounceSelection();
+}
+
+bool EggInventory::CanHold(int quickIndex) const
+{
+    if (IsQuickEmpty(quickIndex))
+        return false;
+    const EggCarryController* hands = EggCarryController::Instance();
+    return quickEntries[quickIndex].IsEgg() || !hands || !hands->IsCarryingStolenEgg();
 }
 
 bool EggInventory::TryReserveSlot(const Component& holder)
@@ -299,7 +304,6 @@ void EggInventory::SynchronizePets(std::span<const std::string> unplacedPetUids)
         SelectionChanged.Raise(selectedIndex);
 }
 
-/// The selection follows its item, and ends if its slot has been emptied.
 void EggInventory::CompactQuickSlots()
 {
     const int selectedBefore = std::exchange(selectedIndex, None);
@@ -341,9 +345,12 @@ void EggInventory::Load()
         Log::Error("[EggInventory] EggCatalog is not assigned");
         return;
     }
+    std::ranges::fill(quickEntries, Entry());
+    std::ranges::fill(backpackEntries, Entry());
     const auto readRow = [&](std::string_view prefix, std::vector<Entry>& row) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             Entry entry = ReadEntry(fmt::format("{}{}", prefix, i), *catalog);
+            // A pet stands in one slot only, whatever a damaged save says.
             if (!ContainsPet(entry.petUid))
                 row[i] = std::move(entry);
         }

@@ -88,6 +88,7 @@ public:
     bool RemovePet(std::string_view petUid);
     /// The quick row closes up and takes in one item from the backpack.
     void RemoveQuickAt(int index);
+    /// A pet that it brings into the selected slot during a theft ends the selection.
     bool SwapSelectedOrLastWithBackpack(int backpackIndex);
 
     /// Ignored for an empty slot, and for a pet while the hands are full with a stolen egg.
@@ -101,19 +102,24 @@ public:
     /// Makes the pet slots hold exactly these pets: the collection's, but for those in the pen.
     void SynchronizePets(std::span<const std::string> unplacedPetUids);
 
+    /// These two neither save nor notify. The selection follows its item, and ends if its slot has been emptied.
+    void CompactQuickSlots();
+    /// One item. False when there is none, or no room for it.
+    bool PullBackpackIntoQuickSlot();
+
+    /// Raises no event. Unless the saved selection names a filled slot, the first filled one is selected.
+    void Load();
+    void Save() const;
+    void SaveAndNotify();
+
 private:
     void Wake() override;
     void Begin() override;
 
     int Store(Entry item);
-    void CompactQuickSlots();
-    bool PullBackpackIntoQuickSlot();
+    bool CanHold(int quickIndex) const;
     void SynchronizePetSelection() const;
     void AnnounceSelection();
-
-    void Load();
-    void Save() const;
-    void SaveAndNotify();
 
     std::vector<Entry> quickEntries;
     std::vector<Entry> backpackEntries;

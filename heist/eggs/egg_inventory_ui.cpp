@@ -64,7 +64,7 @@ void EggInventoryUI::GenerateBackpackSlots()
         return;
     ReplaceViews(*backpackSlotTemplate, *backpackContent, "EggBackpackSlot_", inventory->BackpackSlotCount(),
                  [&](EggBackpackSlotUI& view, int index) {
-                     view.slotIndex = index;
-                     view.hideWhenEmpty = showOnlyFilledBackpackSlots;
+                     view.SetSlotIndex(index);
+                     view.SetHideWhenEmpty(showOnlyFilledBackpackSlots);
                  });
 }

@@ -82,7 +82,7 @@ void EggPen::Tick()
 {
     // With a pet in the hands, a tap belongs to the pet pen.
     const PetCarryController* petHands = PetCarryController::Instance();
-    if (const auto press = GroundTap::FreshPress(); press && !(petHands && petHands->HasSelectedPet()))
+    if (const auto press = TryGetPlacementPointer(); press && !(petHands && petHands->HasSelectedPet()))
         TryPlaceSelectedEgg(*press);
 }
 
@@ -109,6 +109,11 @@ bool EggPen::IsCrowded(Vec3 point) const
     return std::ranges::any_of(placedEggs, [&](const PlacedEgg* egg) {
         return egg && SquaredLength(Flat(egg->Owner().Position() - point)) < minimumEggSpacing * minimumEggSpacing;
     });
+}
+
+std::optional<Vec2> EggPen::TryGetPlacementPointer()
+{
+    return GroundTap::FreshPress();
 }
 
 bool EggPen::TryPlaceSelectedEgg(Vec2 screenPosition)

@@ -5,6 +5,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "services/shared/pet_area.hpp"
 
+#include <optional>
+
 class BoxCollider;
 class Camera;
 class EggWorldLabel;
@@ -44,6 +46,8 @@ public:
     /// Edges included, height ignored.
     bool ContainsXZ(Vec3 point) const;
 
+    /// The screen point of a tap or click that starts in this frame, off the interface.
+    static std::optional<Vec2> TryGetPlacementPointer();
     /// Plants the held egg on the ground seen at this screen point, if that is a free spot of the pen.
     bool TryPlaceSelectedEgg(Vec2 screenPosition);
     void RegisterPlacedEgg(PlacedEgg& egg);
@@ -52,6 +56,8 @@ public:
     /// Null without a template.
     EggWorldLabel* CreateWorldLabel(Object& parent) const;
     void SavePlacedEggs();
+    /// Adds the saved eggs to those that are there.
+    void LoadPlacedEggs();
 
 private:
     struct SavedEggData {
@@ -68,7 +74,6 @@ private:
     void Wake() override;
     void Tick() override;
 
-    void LoadPlacedEggs();
     bool IsCrowded(Vec3 point) const;
 
     std::vector<Ref<PlacedEgg>> placedEggs;

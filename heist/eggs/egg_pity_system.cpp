@@ -12,6 +12,21 @@
 namespace EggPitySystem {
 namespace {
 
+std::string GetKey(PetArea area, std::string_view counter)
+{
+    return fmt::format("{}{}_{}", KeyPrefix, static_cast<int>(area), counter);
+}
+
+int GetMisses(const std::string& key)
+{
+    return std::max(Saved::Int(key), 0);
+}
+
+void SetMisses(const std::string& key, int misses)
+{
+    TovaskSDK::Prefs().SetInt(key, misses, true);
+}
+
 /// One of a zone's three counters, as it stands for one egg.
 struct Level {
     PetRarity rarity;
@@ -19,7 +34,7 @@ struct Level {
     int threshold;
     /// What full soft pity adds to the weight factor of this rarity and of all above it.
     float boost;
-    int misses = std::max(Saved::Int(key), 0);
+    int misses = GetMisses(key);
 
     bool IsDue() const { return threshold > 0 && misses >= threshold - 1; }
 };
@@ -29,10 +44,9 @@ using Levels = std::array<Level, 3>;
 
 Levels ReadLevels(const EggDefinition& egg, PetArea area)
 {
-    const std::string prefix = fmt::format("{}{}_", KeyPrefix, static_cast<int>(area));
-    return {Level{PetRarity::Rare, prefix + "rare", egg.rarePityAfter, 2},
-            Level{PetRarity::Legendary, prefix + "legendary", egg.legendaryPityAfter, 3},
-            Level{PetRarity::Mythic, prefix + "mythic", egg.mythicPityAfter, 5}};
+    return {Level{PetRarity::Rare, GetKey(area, "rare"), egg.rarePityAfter, 2},
+            Level{PetRarity::Legendary, GetKey(area, "legendary"), egg.legendaryPityAfter, 3},
+            Level{PetRarity::Mythic, GetKey(area, "mythic"), egg.mythicPityAfter, 5}};
 }
 
 PetRarity GetForcedMinimum(const Levels& levels)
@@ -45,13 +59,18 @@ PetRarity GetForcedMinimum(const Levels& levels)
     return minimum;
 }
 
+bool IsEligible(const EggDefinition::PetDrop& drop, PetRarity minimum)
+{
+    return drop.pet && drop.pet->rarity >= minimum && drop.weight > 0;
+}
+
 /// A drop without weight is left out, or a due pity could ask for it and the egg would never open.
 PetRarity GetHighestAvailableRarity(const EggDefinition& egg)
 {
     PetRarity highest = PetRarity::Common;
     for (const EggDefinition::PetDrop& drop : egg.petDrops) {
-        if (drop.pet && drop.weight > 0)
-            highest = std::max(highest, drop.pet->rarity);
+        if (IsEligible(drop, highest))
+            highest = drop.pet->rarity;
     }
     return highest;
 }
@@ -73,13 +92,13 @@ const PetDefinition* Roll(const EggDefinition& egg, PetArea area)
     const Levels levels = ReadLevels(egg, area);
     const PetRarity minimum = std::min(GetForcedMinimum(levels), GetHighestAvailableRarity(egg));
     const EggDefinition::PetDrop* picked = PickWeighted(egg.petDrops, [&](const EggDefinition::PetDrop& drop) {
-        return drop.pet && drop.pet->rarity >= minimum ? GetAdjustedWeight(drop, levels) : 0;
+        return IsEligible(drop, minimum) ? GetAdjustedWeight(drop, levels) : 0;
     });
     if (!picked)
         return nullptr;
 
     for (const Level& level : levels)
-        TovaskSDK::Prefs().SetInt(level.key, picked->pet->rarity >= level.rarity ? 0 : ToInt(level.misses + 1.0), true);
+        SetMisses(level.key, picked->pet->rarity >= level.rarity ? 0 : ToInt(level.misses + 1.0));
     return picked->pet;
 }
 

@@ -52,6 +52,12 @@ Object& CreateDirt(Object& parent, const Material& material)
     return dirt;
 }
 
+void Remove(Object* visual)
+{
+    if (visual)
+        visual->Destroy();
+}
+
 float GetTopLocalY(const Object& relativeTo, const Object& visual, float fallback)
 {
     const Bounds bounds = BoundsIn(relativeTo, visual);

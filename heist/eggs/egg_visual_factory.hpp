@@ -13,6 +13,8 @@ namespace EggVisualFactory {
 /// ground, so scaling the holder keeps it standing. Throws without a kind, and for a kind without a model.
 Object& CreateEgg(Object& parent, const EggDefinition* definition, std::string objectName, bool alignBottomToParent);
 Object& CreateDirt(Object& parent, const Material& material);
+/// At the end of the frame. Null is ignored.
+void Remove(Object* visual);
 
 /// The top of the visual in the space of `relativeTo`, or the fallback when it draws nothing.
 float GetTopLocalY(const Object& relativeTo, const Object& visual, float fallback);

@@ -24,13 +24,14 @@ void AddRunBanner(Object& screen, EggGameHud& hud)
     hud.runText = words;
 }
 
-Object& AddToast(Object& screen)
+void AddToast(Object& screen, EggGameHud& hud)
 {
     Image& toast = UI::AddPanel(screen, "SecuredToast", UI::At(Anchor::Top, BannerPlace, {680, 104}), Palette::Green);
     toast.pointerTarget = false;
     UI::AddIcon(toast.Owner(), "Icon", UI::At(Anchor::Left, {60, 8}, Vec2(124)), Sprite("egg"));
-    UI::AddLabel(toast.Owner(), "Text", UI::Inset({.left = 124, .right = 28}), "YOU STOLE AN EGG!", {.size = 48});
-    return toast.Owner();
+    hud.securedText =
+        UI::AddLabel(toast.Owner(), "Text", UI::Inset({.left = 124, .right = 28}), "YOU STOLE AN EGG!", {.size = 48});
+    hud.securedToast = toast.Owner();
 }
 
 } // namespace
@@ -47,5 +48,5 @@ void BuildTheft(const Stage& stage)
 
     EggGameHud& hud = Object::Create("EggGameHud").Add<EggGameHud>();
     AddRunBanner(stage.hud, hud);
-    hud.securedToast = AddToast(stage.hud);
+    AddToast(stage.hud, hud);
 }

@@ -179,6 +179,8 @@ TEST_F(EggCamp, AStolenEggFillsTheHands)
 {
     AddEgg();
     AddPet(false);
+    FillInventory(24);
+    AddPet(false);
     Steal(*EggOn(*guard));
     Steal(*EggOn(*guard, 1));
     EXPECT_TRUE(EggOn(*guard, 1)->IsAvailable());
@@ -188,6 +190,10 @@ TEST_F(EggCamp, AStolenEggFillsTheHands)
     Inventory().SelectQuickSlot(0);
     EXPECT_EQ(Hands().HeldEgg(), EggOn(*guard)->Egg());
     EXPECT_FALSE(Hands().TryConsumeSelectedEgg());
+
+    ASSERT_TRUE(Inventory().SwapSelectedOrLastWithBackpack(0));
+    EXPECT_TRUE(Inventory().GetQuickEntry(0)->IsPet());
+    EXPECT_EQ(Pets().SelectedPet(), nullptr) << "nightfall would take it";
 }
 
 TEST_F(EggCamp, AFullInventoryPreventsATheftAndHoldsUpOneThatIsUnderWay)

@@ -3,6 +3,7 @@
 #include "heist/bots/bot_brain.hpp"
 #include "heist/bots/bot_spawner.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
+#include "heist/camps/egg_carry_controller.hpp"
 #include "heist/camps/egg_pickup.hpp"
 #include "heist/eggs/egg_inventory.hpp"
 #include "heist/pets/pet_collection.hpp"
