@@ -39,13 +39,13 @@ void EggTutorialManager::Save() const
 {
     auto& prefs = TovaskSDK::Prefs();
     prefs.SetInt(StageKey, static_cast<int>(currentStage), true);
-    prefs.SetString(EggIdKey, tracking.trackedEgg.id, true);
+    Saved::SetString(EggIdKey, tracking.trackedEgg.id, true);
     prefs.SetInt(EggAreaKey, static_cast<int>(tracking.trackedEgg.area), true);
     prefs.SetFloat(EggSizeKey, tracking.trackedEgg.size, true);
     prefs.SetInt(EggSlotKey, tracking.trackedEgg.quickSlot, true);
     Saved::SetInt64(ReadyAtKey, tracking.trackedEgg.readyAt, true);
     prefs.SetInt(HintDismissedKey, firstEggPickupHintDismissed ? 1 : 0, true);
-    prefs.SetString(PetUidKey, tracking.trackedPet.uid, true);
+    Saved::SetString(PetUidKey, tracking.trackedPet.uid, true);
     prefs.SetInt(PetSlotKey, tracking.trackedPet.quickSlot, true);
 }
 

@@ -49,17 +49,11 @@ Entry ReadEntry(const std::string& key, const EggCatalog& catalog)
 void WriteRow(std::string_view prefix, std::span<const Entry> row)
 {
     IPrefs& prefs = TovaskSDK::Prefs();
-    const auto writeOrDelete = [&](const std::string& key, std::string_view text) {
-        if (text.empty())
-            prefs.DeleteKey(key);
-        else
-            prefs.SetString(key, text, false);
-    };
     for (std::size_t i = 0; i < row.size(); ++i) {
         const Entry& entry = row[i];
         const std::string key = fmt::format("{}{}", prefix, i);
-        writeOrDelete(key, entry.IsEgg() ? entry.egg->id : std::string_view());
-        writeOrDelete(key + "_pet_uid", entry.petUid);
+        Saved::SetString(key, entry.IsEgg() ? entry.egg->id : std::string_view(), false);
+        Saved::SetString(key + "_pet_uid", entry.petUid, false);
         prefs.SetInt(key + "_area", static_cast<int>(entry.area), false);
         prefs.SetFloat(key + "_egg_size", entry.eggSizeMultiplier, false);
     }

@@ -40,10 +40,7 @@ EggPen::SavedEggData EggPen::SavedEggData::Read(int index)
 void EggPen::SavedEggData::Write(int index) const
 {
     IPrefs& prefs = TovaskSDK::Prefs();
-    if (id.empty())
-        prefs.DeleteKey(KeyOf(index, "id"));
-    else
-        prefs.SetString(KeyOf(index, "id"), id, false);
+    Saved::SetString(KeyOf(index, "id"), id, false);
     prefs.SetFloat(KeyOf(index, "x"), localPosition.x, false);
     prefs.SetFloat(KeyOf(index, "y"), localPosition.y, false);
     prefs.SetFloat(KeyOf(index, "z"), localPosition.z, false);

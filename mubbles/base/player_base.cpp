@@ -26,7 +26,7 @@ struct SlotKeys {
 
     void Write(std::string_view mubbleName, double pile, int upgradeLevel) const
     {
-        TovaskSDK::Prefs().SetString(name, mubbleName, true);
+        Saved::SetString(name, mubbleName, true);
         Saved::SetDouble(money, pile, true);
         TovaskSDK::Prefs().SetInt(level, upgradeLevel, true);
     }
@@ -232,7 +232,6 @@ void PlayerBase::MigrateLegacySaves() const
 {
     if (Saved::Flag(SaveKeyMigrated))
         return;
-    auto& prefs = TovaskSDK::Prefs();
     int moved = 0;
     for (std::size_t index = 0; index < slots.size(); ++index) {
         const SlotKeys old(std::to_string(index));
@@ -242,15 +241,15 @@ void PlayerBase::MigrateLegacySaves() const
             continue;
 
         if (const SlotKeys keys(*slot); Saved::String(keys.name).empty()) {
-            prefs.SetString(keys.name, mubbleName, true);
-            prefs.SetString(keys.money, Saved::String(old.money, "0"), true);
+            Saved::SetString(keys.name, mubbleName, true);
+            Saved::SetString(keys.money, Saved::String(old.money, "0"), true);
             Log::Info("[PlayerBase] Мигрирован слот {} -> {}: {}", index, slot->Owner().Name(), mubbleName);
             ++moved;
         }
-        prefs.SetString(old.name, "", true);
-        prefs.SetString(old.money, "0", true);
+        Saved::SetString(old.name, "", true);
+        Saved::SetString(old.money, "0", true);
     }
-    prefs.SetInt(SaveKeyMigrated, 1, true);
+    TovaskSDK::Prefs().SetInt(SaveKeyMigrated, 1, true);
     if (moved > 0)
         Log::Info("[PlayerBase] Миграция завершена. Перенесено {} слотов", moved);
 }

@@ -60,7 +60,7 @@ const MubbleData* MubbleDatabase::GetRandomWeighted(MubbleRarity rarity) const
 const MubbleData* MubbleDatabase::GetRandom(MubbleRarity rarity) const
 {
     const auto kinds = GetByRarity(rarity);
-    return kinds.empty() ? nullptr : kinds[Random::Range(0, static_cast<int>(kinds.size()))];
+    return kinds.empty() ? nullptr : PickAny(kinds);
 }
 
 void MubbleDatabase::BuildRarityCache() const

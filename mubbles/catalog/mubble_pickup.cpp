@@ -6,6 +6,7 @@
 #include "mubbles/catalog/mubble_data.hpp"
 #include "mubbles/catalog/mubble_info_ui.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "mubbles/lucky_blocks/lucky_block_pickup_tracker.hpp"
 
 namespace {
 
@@ -69,6 +70,8 @@ void MubblePickup::OnInteractionCompleted()
     onPickedUp.Raise();
     if (PlayerMubbleCarrier* carrier = PlayerMubbleCarrier::Instance())
         carrier->PickUp(mubbleData);
+    if (auto* tracker = Owner().Get<LuckyBlockPickupTracker>())
+        tracker->MarkAsPickedUp();
     Owner().Destroy();
 }
 

@@ -4,12 +4,12 @@
 #include "engine/core/time.hpp"
 #include "engine/tween/tweens.hpp"
 #include "mubbles/catalog/mubble_pickup.hpp"
+#include "services/text/number_formatter.hpp"
 #include "services/ui/optional_parts.hpp"
 
 std::string RareMubbleSpawnZone::FormatTime(float seconds)
 {
-    const int whole = FloorToInt(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+    return NumberFormatter::Clock(std::chrono::seconds(FloorToInt(seconds)));
 }
 
 void RareMubbleSpawnZone::ForceSpawn()

@@ -5,11 +5,13 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/text.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
+#include "mubbles/catalog/mubble_pickup.hpp"
 #include "mubbles/fusion/fuse_manager.hpp"
 #include "mubbles/lucky_blocks/lucky_block_manager.hpp"
 #include "mubbles/lucky_blocks/pending_pickup.hpp"
 #include "sdk/tovask_sdk.hpp"
 #include "services/shared/saved.hpp"
+#include "services/text/number_formatter.hpp"
 #include "services/ui/optional_parts.hpp"
 
 using namespace std::chrono_literals;
@@ -100,8 +102,7 @@ void FuseMachine::ReduceFusionTime(TimeSpan reduction)
     fuseEndTime = std::max(fuseEndTime - reduction, TimeSpan::zero());
     RefreshWorldTimers();
     Save();
-    if (GetRemainingTime() == 0s)
-        FinishFusion();
+    FinishIfDue();
     OnStateChanged.Raise();
     Log::Info("[FuseMachine] Fusion time reduced by {} min.", reduction / 1.0min);
 }
@@ -128,10 +129,15 @@ void FuseMachine::Tick()
     if (!isFusing)
         return;
     RefreshWorldTimers();
-    if (GetRemainingTime() == 0s) {
-        Log::Info("[FuseMachine] Timer complete, calling FinishFusion...");
-        FinishFusion();
-    }
+    FinishIfDue();
+}
+
+void FuseMachine::FinishIfDue()
+{
+    if (GetRemainingTime() > 0s)
+        return;
+    Log::Info("[FuseMachine] Timer complete, calling FinishFusion...");
+    FinishFusion();
 }
 
 void FuseMachine::FinishFusion()
@@ -168,10 +174,12 @@ bool FuseMachine::TrySpawnResult()
         Tweens::Jump(*_machineModel, _machineModel->Position(), _jumpPower, 1, _jumpDuration);
     const Vec3 position = (_resultSpawnPoint ? *_resultSpawnPoint : Owner()).Position();
     const std::string id = store->AddPendingMubble(name, position);
-    if (SpawnPendingPickup(*pendingResult, position, id))
+    if (MubblePickup* pickup = SpawnPendingPickup(*pendingResult, position, id)) {
+        pickup->DisableDespawn();
         Log::Info("[FuseMachine] Spawned mubble: {} (ID: {}) at {}", name, id, PositionText(position));
-    else
+    } else {
         Log::Error("[FuseMachine] The pickup template of {} has no MubblePickup!", name);
+    }
     return true;
 }
 
@@ -183,7 +191,7 @@ void FuseMachine::RefreshWorldTimers()
     for (Text* label : _worldTimerTexts) {
         SetShown(label, isFusing);
         if (changed)
-            SetText(label, FuseTime::Format(time));
+            SetText(label, NumberFormatter::Clock(time));
     }
 }
 
@@ -200,14 +208,13 @@ void FuseMachine::Load()
 
 void FuseMachine::Save() const
 {
-    IPrefs& prefs = TovaskSDK::Prefs();
-    prefs.SetInt(KeyOf(IsFusingKey), isFusing ? 1 : 0, true);
+    TovaskSDK::Prefs().SetInt(KeyOf(IsFusingKey), isFusing ? 1 : 0, true);
     for (int i = 0; i < SlotCount; ++i)
-        prefs.SetString(KeyOf(SlotKey(i)), SavedNameOf(slots[i]), true);
+        Saved::SetString(KeyOf(SlotKey(i)), SavedNameOf(slots[i]), true);
     if (isFusing) {
         Saved::SetInt64(KeyOf(EndTimeKey), FuseTime::Encode(fuseEndTime), true);
         // Also when there is none, or a restart would find the result of the fusion before.
-        prefs.SetString(KeyOf(ResultKey), SavedNameOf(pendingResult), true);
+        Saved::SetString(KeyOf(ResultKey), SavedNameOf(pendingResult), true);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     static TimeSpan GetFusionDuration(MubbleRarity rarity);
 
     const Cells& Slots() const { return slots; }
+    const Cells& GetSlots() const { return slots; }
     /// Null also for an index that is no cell.
     const MubbleData* GetSlot(int index) const;
     int GetFilledCount() const;
@@ -59,6 +60,7 @@ private:
     void Begin() override;
     void Tick() override;
 
+    void FinishIfDue();
     void FinishFusion();
     bool TrySpawnResult();
     void RefreshWorldTimers();

@@ -105,8 +105,37 @@ const MubbleData* FuseManager::DetermineFusionResult(std::span<const MubbleData*
     if (!row)
         return nullptr;
     const bool upgraded = chance > Random::Range(0.0f, 100.0f) && row->nextTierDrop;
-    ReportFusionResult(tier, upgraded);
+    ReportFusionResult(tier, upgraded ? static_cast<MubbleRarity>(static_cast<int>(tier) + 1) : tier);
     return upgraded ? row->nextTierDrop : row->SameTierDrop();
+}
+
+void FuseManager::ReportFusionResult(MubbleRarity inputRarity, MubbleRarity resultRarity)
+{
+    if (resultRarity > inputRarity) {
+        ResetPity(inputRarity);
+        Log::Info("[FuseManager] Upgrade Successful! Pity reset for {}.", NameOf(inputRarity));
+    } else {
+        IncrementPity(inputRarity);
+        Log::Info("[FuseManager] Upgrade Failed. Pity incremented for {}.", NameOf(inputRarity));
+    }
+}
+
+void FuseManager::IncrementPity(MubbleRarity rarity)
+{
+    // By way of a double, so that it stops at the largest count.
+    SetPity(rarity, ToInt(GetPityCount(rarity) + 1.0));
+}
+
+void FuseManager::SavePity(MubbleRarity rarity) const
+{
+    TovaskSDK::Prefs().SetInt(PityKey(static_cast<int>(rarity)), GetPityCount(rarity), true);
+}
+
+void FuseManager::LoadPityCounters()
+{
+    for (int tier = 0; tier < MubbleRarityCount; ++tier)
+        pityCounters[tier] = Saved::Count(PityKey(tier), std::numeric_limits<int>::max());
+    Log::Info("[FuseManager] Loaded Pity Counters.");
 }
 
 void FuseManager::Wake()
@@ -115,20 +144,10 @@ void FuseManager::Wake()
         LoadPityCounters();
 }
 
-void FuseManager::ReportFusionResult(MubbleRarity tier, bool upgraded)
+void FuseManager::SetPity(MubbleRarity rarity, int count)
 {
-    const int index = static_cast<int>(tier);
-    pityCounters[index] = upgraded ? 0 : ToInt(pityCounters[index] + 1.0);
-    TovaskSDK::Prefs().SetInt(PityKey(index), pityCounters[index], true);
-    if (upgraded)
-        Log::Info("[FuseManager] Upgrade Successful! Pity reset for {}.", NameOf(tier));
-    else
-        Log::Info("[FuseManager] Upgrade Failed. Pity incremented for {}.", NameOf(tier));
-}
-
-void FuseManager::LoadPityCounters()
-{
-    for (int tier = 0; tier < MubbleRarityCount; ++tier)
-        pityCounters[tier] = Saved::Count(PityKey(tier), std::numeric_limits<int>::max());
-    Log::Info("[FuseManager] Loaded Pity Counters.");
+    if (!IsKnown(rarity))
+        return;
+    pityCounters[static_cast<int>(rarity)] = count;
+    SavePity(rarity);
 }

@@ -46,12 +46,19 @@ public:
 
     /// Rolls, and saves the tier's new pity. Null when the tier has no row, or the row not the kind that was rolled.
     const MubbleData* DetermineFusionResult(std::span<const MubbleData* const> inputs);
+    /// A better result starts the input tier's pity over; any other adds to it.
+    void ReportFusionResult(MubbleRarity inputRarity, MubbleRarity resultRarity);
+
+    /// These two save. A value that is no rarity has no pity.
+    void ResetPity(MubbleRarity rarity) { SetPity(rarity, 0); }
+    void IncrementPity(MubbleRarity rarity);
+    void SavePity(MubbleRarity rarity) const;
+    void LoadPityCounters();
 
 private:
     void Wake() override;
 
-    void ReportFusionResult(MubbleRarity tier, bool upgraded);
-    void LoadPityCounters();
+    void SetPity(MubbleRarity rarity, int count);
 
     /// By tier: the failures since its last success.
     std::array<int, MubbleRarityCount> pityCounters{};

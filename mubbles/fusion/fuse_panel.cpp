@@ -9,6 +9,7 @@
 #include "services/ads/google_ads_service.hpp"
 #include "services/analytics/game_analytics.hpp"
 #include "services/effects/punch.hpp"
+#include "services/text/number_formatter.hpp"
 #include "services/ui/optional_parts.hpp"
 
 namespace {
@@ -23,6 +24,11 @@ void PopInPreview(FusionResultItemUI* item, const MubbleData* outcome, float cha
 }
 
 } // namespace
+
+std::string FusePanel::FormatTime(TimeSpan time)
+{
+    return NumberFormatter::Clock(std::chrono::floor<std::chrono::seconds>(time));
+}
 
 void FusePanel::Show(FuseMachine& machine)
 {
@@ -123,7 +129,7 @@ void FusePanel::UpdateTimer()
     const auto time = std::chrono::floor<std::chrono::seconds>(machine.IsFusing() ? machine.GetRemainingTime()
                                                                                   : machine.GetEstimatedDuration());
     if (std::exchange(shownTime, time) != time)
-        SetText(_timerText, FuseTime::Format(time));
+        SetText(_timerText, FormatTime(time));
 }
 
 void FusePanel::UpdatePreviews()

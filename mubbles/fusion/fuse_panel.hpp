@@ -2,9 +2,8 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/single_instance.hpp"
+#include "mubbles/fusion/fuse_time.hpp"
 #include "services/effects/pop_up.hpp"
-
-#include <chrono>
 
 class Button;
 class FuseMachine;
@@ -42,6 +41,9 @@ public:
     std::vector<Ref<FuseSlotUI>> _inputSlots;
     /// The outcome within the tier, then that of moving up.
     std::vector<Ref<FusionResultItemUI>> _resultItems;
+
+    /// Fractions of a second are dropped.
+    static std::string FormatTime(TimeSpan time);
 
     bool IsVisible() const { return isVisible; }
     /// Ignored while visible, even for another machine.

@@ -14,9 +14,9 @@ void FuseSlotUI::Initialize(int index, FuseMachine& shownMachine)
     machine = shownMachine;
 }
 
-void FuseSlotUI::UpdateVisual()
+void FuseSlotUI::UpdateVisual(const MubbleData* data)
 {
-    UpdateUI(machine ? machine->GetSlot(slotIndex) : nullptr);
+    UpdateUI(data || !machine ? data : machine->GetSlot(slotIndex));
 }
 
 void FuseSlotUI::UpdateUI(const MubbleData* data)
@@ -62,7 +62,7 @@ void FuseSlotUI::Wake()
 
 void FuseSlotUI::OnEnabled()
 {
-    GameLocalization::LanguageChanged.Subscribe(whileEnabled, [this] { UpdateVisual(); });
+    GameLocalization::LanguageChanged.Subscribe(whileEnabled, [this] { RefreshLocalization(); });
 }
 
 Image* FuseSlotUI::ReturnButtonImage() const

@@ -23,10 +23,11 @@ public:
     Color _normalColor = Color::Hex(0x4BF324);
 
     void Initialize(int index, FuseMachine& shownMachine);
-    /// Redraws from the machine's cell.
-    void UpdateVisual();
+    /// Without a kind it draws the machine's cell.
+    void UpdateVisual(const MubbleData* data = nullptr);
     /// Null draws an empty cell.
     void UpdateUI(const MubbleData* data);
+    void RefreshLocalization() { UpdateVisual(); }
     void OnReturnClicked();
 
 private:

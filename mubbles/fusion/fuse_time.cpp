@@ -2,8 +2,6 @@
 
 #include "engine/platform/device.hpp"
 
-#include <fmt/core.h>
-
 namespace {
 
 constexpr std::int64_t UtcMark = std::int64_t{1} << 62;
@@ -24,10 +22,4 @@ std::int64_t FuseTime::Encode(TimeSpan moment)
 TimeSpan FuseTime::Decode(std::int64_t saved)
 {
     return TimeSpan(saved & (UtcMark - 1));
-}
-
-std::string FuseTime::Format(TimeSpan time)
-{
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(time).count();
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 
 /// In ticks of 100 nanoseconds, the unit in which a fusion's end is saved.
 using TimeSpan = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
@@ -14,8 +13,5 @@ TimeSpan Now();
 /// The saved form: the ticks in the low 62 bits, and bit 62 set to say UTC.
 std::int64_t Encode(TimeSpan moment);
 TimeSpan Decode(std::int64_t saved);
-
-/// "01:30:00". Fractions of a second are dropped, and the hours go on past 24.
-std::string Format(TimeSpan time);
 
 } // namespace FuseTime

@@ -24,7 +24,7 @@ void SaveCells(std::span<const Entry> cells, std::string_view prefix)
 {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::string key = fmt::format("{}{}", prefix, i);
-        TovaskSDK::Prefs().SetString(key, cells[i].data ? cells[i].data->mubbleName : "", true);
+        Saved::SetString(key, cells[i].data ? cells[i].data->mubbleName : "", true);
         TovaskSDK::Prefs().SetInt(key.append(MubbleInventory::LevelSuffix), cells[i].level, true);
     }
 }

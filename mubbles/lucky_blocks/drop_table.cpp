@@ -91,8 +91,6 @@ const MubbleData* DropTable::Roll(Rows rows, const LuckyBlockManager& store)
 
 void DropTable::UpdatePityCounters(Rows rows, const MubbleData& winner, LuckyBlockManager& store)
 {
-    Log::Info("[LuckyBlockOpener] === UpdatePityCounters START === Winner: {}, Rarity: {}", winner.mubbleName,
-              NameOf(winner.rarity));
     const std::vector<std::string_view> names = NamesWithPity(rows);
 
     if (HasPity(winner)) {
@@ -112,7 +110,6 @@ void DropTable::UpdatePityCounters(Rows rows, const MubbleData& winner, LuckyBlo
         store.SetPityCounter(name, after);
         Log::Info("[LuckyBlockOpener] Pity +1 для {}: {} -> {}", name, before, after);
     }
-    Log::Info("[LuckyBlockOpener] === UpdatePityCounters END ===");
 }
 
 bool DropTable::IsLowestRarity(Rows rows, const MubbleData& creature)

@@ -18,6 +18,13 @@ void LuckyBlockInventorySlot::UpdateUI(int count)
     SetInteractable(_openButton, visible);
 }
 
+void LuckyBlockInventorySlot::SetVisible(bool visible)
+{
+    SetShown(_luckyBlockImage, visible);
+    SetShown(_countText, visible);
+    SetShown(_hotkeyText, visible);
+}
+
 void LuckyBlockInventorySlot::OnOpenClicked()
 {
     const PlayerMubbleCarrier* carrier = PlayerMubbleCarrier::Instance();
@@ -43,7 +50,7 @@ void LuckyBlockInventorySlot::Begin()
 {
     SetText(_hotkeyText, std::to_string(HotkeyDigit));
     if (LuckyBlockManager* store = LuckyBlockManager::Instance()) {
-        store->OnCountChanged.Subscribe(*this, &LuckyBlockInventorySlot::UpdateUI);
+        store->OnCountChanged.Subscribe(*this, &LuckyBlockInventorySlot::OnCountChanged);
         UpdateUI(store->Count());
     } else {
         SetVisible(false);
@@ -55,11 +62,4 @@ void LuckyBlockInventorySlot::Tick()
 {
     if (Input::WasDigitPressed(HotkeyDigit))
         OnOpenClicked();
-}
-
-void LuckyBlockInventorySlot::SetVisible(bool visible)
-{
-    SetShown(_luckyBlockImage, visible);
-    SetShown(_countText, visible);
-    SetShown(_hotkeyText, visible);
 }

@@ -18,11 +18,12 @@ public:
     Ref<Button> _openButton;
 
     void UpdateUI(int count);
+    /// Leaves the button as it is.
+    void SetVisible(bool visible);
+    void OnCountChanged(int newCount) { UpdateUI(newCount); }
     void OnOpenClicked();
 
 private:
     void Begin() override;
     void Tick() override;
-
-    void SetVisible(bool visible);
 };

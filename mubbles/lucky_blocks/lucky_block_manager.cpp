@@ -35,7 +35,7 @@ void StoreInt(std::string_view key, int value)
 
 void StoreText(std::string_view key, std::string_view value)
 {
-    TovaskSDK::Prefs().SetString(key, value, true);
+    Saved::SetString(key, value, true);
 }
 
 void StorePending(int index, const PendingMubbleData& record)
@@ -47,6 +47,14 @@ void StorePending(int index, const PendingMubbleData& record)
 }
 
 } // namespace
+
+PendingMubbleData::PendingMubbleData(std::string mubbleName, Vec3 position)
+    : PendingMubbleData(NewGuid(GuidForm::Dashed), std::move(mubbleName), position)
+{}
+
+PendingMubbleData::PendingMubbleData(std::string id, std::string mubbleName, Vec3 position)
+    : id(std::move(id)), mubbleName(std::move(mubbleName)), position(position)
+{}
 
 void LuckyBlockManager::Add(int amount)
 {
@@ -105,7 +113,7 @@ void LuckyBlockManager::ResetPityCounter(std::string_view mubbleName)
 
 std::string LuckyBlockManager::AddPendingMubble(std::string mubbleName, Vec3 position)
 {
-    pendingMubbles.push_back({NewGuid(GuidForm::Dashed), std::move(mubbleName), position});
+    pendingMubbles.emplace_back(std::move(mubbleName), position);
     SavePendingMubbles();
     const PendingMubbleData& record = pendingMubbles.back();
     Log::Info("[LuckyBlockManager] Добавлен ожидающий маббл: {} (ID: {}) на позиции {}. Всего: {}", record.mubbleName,
@@ -125,85 +133,9 @@ void LuckyBlockManager::RemovePendingMubbleById(std::string_view id)
               pendingMubbles.size());
 }
 
-void LuckyBlockManager::ClearSaves()
+void LuckyBlockManager::Save() const
 {
-    hasOpenedBefore = false;
-    totalOpenings = 0;
-    StoreInt(SaveKeyFirstTimeOpened, 0);
-    StoreInt(SaveKeyTotalOpenings, 0);
-
-    for (int i = 0, stored = StoredPendingCount(); i < stored; ++i)
-        StorePending(i, {});
-    pendingMubbles.clear();
-    StoreInt(SaveKeyPendingCount, 0);
-    Log::Info("[LuckyBlockManager] Все ожидающие мабблы очищены");
-
-    pityCounters.clear();
-    SavePityCounters();
-    Log::Info("[LuckyBlockManager] Все pity счётчики очищены");
-
-    SetCount(0);
-    Log::Info("[LuckyBlockManager] Данные сброшены");
-}
-
-void LuckyBlockManager::Wake()
-{
-    if (!ClaimInstance())
-        return;
-
-    count = std::max(Saved::Int(SaveKey, _initialCount), 0);
-    Log::Info("[LuckyBlockManager] Загружено Lucky Blocks: {}", count);
-    LoadPendingMubbles();
-    hasOpenedBefore = Saved::Flag(SaveKeyFirstTimeOpened);
-    Log::Info("[LuckyBlockManager] Флаг первого открытия: {}", hasOpenedBefore ? "уже открывал" : "ещё не открывал");
-    LoadPityCounters();
-    totalOpenings = Saved::Count(SaveKeyTotalOpenings, MaxCount);
-    if (totalOpenings > 0)
-        Log::Info("[LuckyBlockManager] Загружено открытий: {}", totalOpenings);
-}
-
-void LuckyBlockManager::SetCount(int value)
-{
-    count = value;
     StoreInt(SaveKey, count);
-    OnCountChanged.Raise(count);
-}
-
-void LuckyBlockManager::PutPityCounter(std::string_view mubbleName, int value)
-{
-    const auto pity = std::ranges::find(pityCounters, mubbleName, &Pity::mubbleName);
-    if (pity == pityCounters.end())
-        pityCounters.push_back({std::string(mubbleName), value});
-    else
-        pity->counter = value;
-}
-
-void LuckyBlockManager::LoadPendingMubbles()
-{
-    for (int i = 0, stored = StoredPendingCount(); i < stored; ++i) {
-        PendingMubbleData record{Saved::String(PendingKey(i, "id")), Saved::String(PendingKey(i, "name")), {}};
-        if (record.mubbleName.empty())
-            continue;
-        if (record.id.empty())
-            record.id = NewGuid(GuidForm::Dashed);
-        for (int axis = 0; axis < 3; ++axis)
-            record.position[axis] = Saved::Float(PendingKey(i, Axes[axis]));
-        pendingMubbles.push_back(std::move(record));
-    }
-    if (HasPendingMubbles())
-        Log::Info("[LuckyBlockManager] Загружено {} ожидающих мабблов", pendingMubbles.size());
-}
-
-void LuckyBlockManager::LoadPityCounters()
-{
-    for (int i = 0, stored = Saved::Count(SaveKeyPityCount, MaxRecords); i < stored; ++i) {
-        const std::string name = Saved::String(PityKey(i, "name"));
-        const int counter = Saved::Int(PityKey(i, "count"));
-        if (!name.empty() && counter > 0)
-            PutPityCounter(name, counter);
-    }
-    if (!pityCounters.empty())
-        Log::Info("[LuckyBlockManager] Загружено {} pity счётчиков", pityCounters.size());
 }
 
 void LuckyBlockManager::SavePendingMubbles() const
@@ -227,4 +159,106 @@ void LuckyBlockManager::SavePityCounters() const
         StoreText(PityKey(i, "name"), pityCounters[i].mubbleName);
         StoreInt(PityKey(i, "count"), pityCounters[i].counter);
     }
+}
+
+void LuckyBlockManager::ClearSaves()
+{
+    hasOpenedBefore = false;
+    totalOpenings = 0;
+    StoreInt(SaveKeyFirstTimeOpened, 0);
+    StoreInt(SaveKeyTotalOpenings, 0);
+    ClearAllPendingMubbles();
+    ClearAllPityCounters();
+    SetCount(0);
+    Log::Info("[LuckyBlockManager] Данные сброшены");
+}
+
+void LuckyBlockManager::Wake()
+{
+    if (!ClaimInstance())
+        return;
+    Load();
+    LoadPendingMubbles();
+    LoadFirstTimeFlag();
+    LoadPityCounters();
+    LoadTotalOpenings();
+}
+
+void LuckyBlockManager::SetCount(int value)
+{
+    count = value;
+    Save();
+    OnCountChanged.Raise(count);
+}
+
+void LuckyBlockManager::PutPityCounter(std::string_view mubbleName, int value)
+{
+    const auto pity = std::ranges::find(pityCounters, mubbleName, &Pity::mubbleName);
+    if (pity == pityCounters.end())
+        pityCounters.push_back({std::string(mubbleName), value});
+    else
+        pity->counter = value;
+}
+
+void LuckyBlockManager::ClearAllPendingMubbles()
+{
+    for (int i = 0, stored = StoredPendingCount(); i < stored; ++i)
+        StorePending(i, PendingMubbleData("", "", Vec3(0)));
+    pendingMubbles.clear();
+    StoreInt(SaveKeyPendingCount, 0);
+    Log::Info("[LuckyBlockManager] Все ожидающие мабблы очищены");
+}
+
+void LuckyBlockManager::ClearAllPityCounters()
+{
+    pityCounters.clear();
+    SavePityCounters();
+    Log::Info("[LuckyBlockManager] Все pity счётчики очищены");
+}
+
+void LuckyBlockManager::Load()
+{
+    count = std::max(Saved::Int(SaveKey, _initialCount), 0);
+    Log::Info("[LuckyBlockManager] Загружено Lucky Blocks: {}", count);
+}
+
+void LuckyBlockManager::LoadPendingMubbles()
+{
+    for (int i = 0, stored = StoredPendingCount(); i < stored; ++i) {
+        PendingMubbleData record(Saved::String(PendingKey(i, "id")), Saved::String(PendingKey(i, "name")), Vec3(0));
+        if (record.mubbleName.empty())
+            continue;
+        if (record.id.empty())
+            record.id = NewGuid(GuidForm::Dashed);
+        for (int axis = 0; axis < 3; ++axis)
+            record.position[axis] = Saved::Float(PendingKey(i, Axes[axis]));
+        pendingMubbles.push_back(std::move(record));
+    }
+    if (HasPendingMubbles())
+        Log::Info("[LuckyBlockManager] Загружено {} ожидающих мабблов", pendingMubbles.size());
+}
+
+void LuckyBlockManager::LoadFirstTimeFlag()
+{
+    hasOpenedBefore = Saved::Flag(SaveKeyFirstTimeOpened);
+    Log::Info("[LuckyBlockManager] Флаг первого открытия: {}", hasOpenedBefore ? "уже открывал" : "ещё не открывал");
+}
+
+void LuckyBlockManager::LoadPityCounters()
+{
+    for (int i = 0, stored = Saved::Count(SaveKeyPityCount, MaxRecords); i < stored; ++i) {
+        const std::string name = Saved::String(PityKey(i, "name"));
+        const int counter = Saved::Int(PityKey(i, "count"));
+        if (!name.empty() && counter > 0)
+            PutPityCounter(name, counter);
+    }
+    if (!pityCounters.empty())
+        Log::Info("[LuckyBlockManager] Загружено {} pity счётчиков", pityCounters.size());
+}
+
+void LuckyBlockManager::LoadTotalOpenings()
+{
+    totalOpenings = Saved::Count(SaveKeyTotalOpenings, MaxCount);
+    if (totalOpenings > 0)
+        Log::Info("[LuckyBlockManager] Загружено открытий: {}", totalOpenings);
 }

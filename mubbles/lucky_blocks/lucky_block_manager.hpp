@@ -9,6 +9,10 @@ struct PendingMubbleData {
     std::string id;
     std::string mubbleName;
     Vec3 position;
+
+    /// With a new id.
+    PendingMubbleData(std::string mubbleName, Vec3 position);
+    PendingMubbleData(std::string id, std::string mubbleName, Vec3 position);
 };
 
 /// Keeps what lucky blocks must remember, and saves each change at once: the blocks owned, the openings so far, each
@@ -53,6 +57,9 @@ public:
     std::string AddPendingMubble(std::string mubbleName, Vec3 position);
     void RemovePendingMubbleById(std::string_view id);
 
+    void Save() const;
+    void SavePendingMubbles() const;
+    void SavePityCounters() const;
     /// Forgets everything, and leaves no blocks.
     void ClearSaves();
 
@@ -66,10 +73,14 @@ private:
 
     void SetCount(int value);
     void PutPityCounter(std::string_view mubbleName, int value);
+    void ClearAllPendingMubbles();
+    void ClearAllPityCounters();
+
+    void Load();
     void LoadPendingMubbles();
+    void LoadFirstTimeFlag();
     void LoadPityCounters();
-    void SavePendingMubbles() const;
-    void SavePityCounters() const;
+    void LoadTotalOpenings();
 
     int count = 0;
     bool hasOpenedBefore = false;

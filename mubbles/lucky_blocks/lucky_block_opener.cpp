@@ -3,18 +3,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
+#include "mubbles/catalog/mubble_pickup.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
 #include "mubbles/lucky_blocks/lucky_block_manager.hpp"
 #include "mubbles/lucky_blocks/pending_pickup.hpp"
 
 namespace {
-
-void SpawnMubblePickup(const MubbleData& kind, Vec3 position, const std::string& pendingId)
-{
-    SpawnPendingPickup(kind, position, pendingId);
-    Log::Info("[LuckyBlockOpener] Заспавнен маббл: {} (ID: {}) на позиции {}", kind.mubbleName, pendingId,
-              PositionText(position));
-}
 
 std::vector<const MubbleData*> DrawSome(std::vector<const MubbleData*> creatures, int count)
 {
@@ -61,6 +55,80 @@ const MubbleData* LuckyBlockOpener::GetMubbleByName(std::string_view mubbleName)
     return nullptr;
 }
 
+std::vector<const MubbleData*> LuckyBlockOpener::GetAllDropTableMubbles() const
+{
+    std::vector<const MubbleData*> creatures;
+    for (const LuckyBlockDropItem& row : dropTable) {
+        if (row.mubble && row.mubble->model)
+            creatures.push_back(row.mubble);
+    }
+    return creatures;
+}
+
+bool LuckyBlockOpener::IsLowestRarityInDropTable(const MubbleData* creature) const
+{
+    return creature && DropTable::IsLowestRarity(dropTable, *creature);
+}
+
+void LuckyBlockOpener::UpdatePityCounters(const MubbleData* winner) const
+{
+    Log::Info("[LuckyBlockOpener] === UpdatePityCounters START === Winner: {}, Rarity: {}",
+              winner ? winner->mubbleName : "", winner ? NameOf(winner->rarity) : "");
+    LuckyBlockManager* store = LuckyBlockManager::Instance();
+    if (!store) {
+        Log::Error("[LuckyBlockOpener] LuckyBlockManager.Instance is NULL!");
+    } else if (!winner) {
+        Log::Error("[LuckyBlockOpener] Winner is NULL!");
+    } else if (dropTable.empty()) {
+        Log::Error("[LuckyBlockOpener] DropTable is NULL or EMPTY!");
+    } else {
+        DropTable::UpdatePityCounters(dropTable, *winner, *store);
+        Log::Info("[LuckyBlockOpener] === UpdatePityCounters END ===");
+    }
+}
+
+void LuckyBlockOpener::SpawnWinningMubble(const MubbleData* winner) const
+{
+    LuckyBlockManager* store = LuckyBlockManager::Instance();
+    if (!store || !winner || !winner->PickupTemplate()) {
+        Log::Error("[LuckyBlockOpener] Не удалось заспавнить выигранного маббла");
+        return;
+    }
+    const Vec3 position = Flat(show.EndPosition()) + WorldUp * spawnY;
+    SpawnMubblePickup(*winner, position, store->AddPendingMubble(winner->mubbleName, position), true);
+}
+
+void LuckyBlockOpener::SpawnMubblePickup(const MubbleData& kind, Vec3 position, const std::string& pendingId,
+                                         bool disableDespawn)
+{
+    if (MubblePickup* pickup = SpawnPendingPickup(kind, position, pendingId); pickup && disableDespawn)
+        pickup->DisableDespawn();
+    Log::Info("[LuckyBlockOpener] Заспавнен маббл: {} (ID: {}) на позиции {}", kind.mubbleName, pendingId,
+              PositionText(position));
+}
+
+void LuckyBlockOpener::TryRestorePendingMubble()
+{
+    const LuckyBlockManager* store = LuckyBlockManager::Instance();
+    if (!store)
+        return;
+
+    int restored = 0;
+    for (const PendingMubbleData& record : store->GetPendingMubbles()) {
+        const MubbleData* kind = GetMubbleByName(record.mubbleName);
+        if (!kind && database)
+            kind = database->GetByName(record.mubbleName);
+        if (!kind || !kind->PickupTemplate()) {
+            Log::Warning("[LuckyBlockOpener] Не удалось восстановить маббла: {}", record.mubbleName);
+            continue;
+        }
+        SpawnMubblePickup(*kind, record.position, record.id, true);
+        ++restored;
+    }
+    if (restored > 0)
+        Log::Info("[LuckyBlockOpener] Восстановлено {} мабблов из сохранения", restored);
+}
+
 void LuckyBlockOpener::Begin()
 {
     if (const PlayerMubbleCarrier* carrier = PlayerMubbleCarrier::Instance(); carrier && !playerTransform)
@@ -80,51 +148,24 @@ Routine LuckyBlockOpener::OpenSequence(const MubbleData* winner)
         Routine performance = show.Play(playerTransform->Position(), playerTransform->Rotation(), CastFor(*winner));
         co_await performance;
     }
-    if (LuckyBlockManager* store = LuckyBlockManager::Instance())
-        Settle(*winner, *store);
+
+    SpawnWinningMubble(winner);
+    if (LuckyBlockManager* store = LuckyBlockManager::Instance()) {
+        store->Use();
+        store->IncrementTotalOpenings();
+        store->MarkAsOpened();
+    }
+    UpdatePityCounters(winner);
 }
 
 LuckyBlockShow::Cast LuckyBlockOpener::CastFor(const MubbleData& winner) const
 {
     LuckyBlockShow::Cast cast;
-    for (const LuckyBlockDropItem& row : dropTable)
-        cast.roulette.push_back(row.mubble);
+    cast.roulette = GetAllDropTableMubbles();
     if (IsFirstOpeningRigged() && firstTimeShowoffMubble && firstTimeShowoffMubble->model)
         cast.firstTimeShowoff = firstTimeShowoffMubble;
-    else if (DropTable::IsLowestRarity(dropTable, winner))
+    else if (IsLowestRarityInDropTable(&winner))
         cast.commonShowoff = DrawSome(topMubblesForCommonShowoff, commonShowoffCount);
     cast.winner = &winner;
     return cast;
-}
-
-void LuckyBlockOpener::Settle(const MubbleData& winner, LuckyBlockManager& store)
-{
-    const Vec3 position = Flat(show.EndPosition()) + WorldUp * spawnY;
-    SpawnMubblePickup(winner, position, store.AddPendingMubble(winner.mubbleName, position));
-    store.Use();
-    store.IncrementTotalOpenings();
-    store.MarkAsOpened();
-    DropTable::UpdatePityCounters(dropTable, winner, store);
-}
-
-void LuckyBlockOpener::TryRestorePendingMubble()
-{
-    const LuckyBlockManager* store = LuckyBlockManager::Instance();
-    if (!store)
-        return;
-
-    int restored = 0;
-    for (const PendingMubbleData& record : store->GetPendingMubbles()) {
-        const MubbleData* kind = GetMubbleByName(record.mubbleName);
-        if (!kind && database)
-            kind = database->GetByName(record.mubbleName);
-        if (!kind || !kind->PickupTemplate()) {
-            Log::Warning("[LuckyBlockOpener] Не удалось восстановить маббла: {}", record.mubbleName);
-            continue;
-        }
-        SpawnMubblePickup(*kind, record.position, record.id);
-        ++restored;
-    }
-    if (restored > 0)
-        Log::Info("[LuckyBlockOpener] Восстановлено {} мабблов из сохранения", restored);
 }

@@ -36,6 +36,18 @@ public:
     const MubbleData* GetRandomMubble() const;
     /// Looks in the table only.
     const MubbleData* GetMubbleByName(std::string_view mubbleName) const;
+    /// The creatures of the table that have a model, in its order.
+    std::vector<const MubbleData*> GetAllDropTableMubbles() const;
+    bool IsLowestRarityInDropTable(const MubbleData* creature) const;
+
+    /// Once per opening.
+    void UpdatePityCounters(const MubbleData* winner) const;
+    /// Records it as pending, and puts it down where the block landed.
+    void SpawnWinningMubble(const MubbleData* winner) const;
+    /// The kind must have a pickup template.
+    static void SpawnMubblePickup(const MubbleData& kind, Vec3 position, const std::string& pendingId,
+                                  bool disableDespawn);
+    void TryRestorePendingMubble();
 
 private:
     void Wake() override { ClaimInstance(); }
@@ -45,8 +57,6 @@ private:
     bool IsFirstOpeningRigged() const;
     Routine OpenSequence(const MubbleData* winner);
     LuckyBlockShow::Cast CastFor(const MubbleData& winner) const;
-    void Settle(const MubbleData& winner, LuckyBlockManager& store);
-    void TryRestorePendingMubble();
 
     RoutineHandle opening;
 };

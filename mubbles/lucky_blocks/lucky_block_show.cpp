@@ -27,7 +27,7 @@ Routine LuckyBlockShow::Play(Vec3 playerPosition, Quat playerRotation, Cast cast
         block->SetPosition(playerPosition + playerRotation * startOffset);
         co_await AnimateLuckyBlockFly(block);
         co_await AnimateLuckyBlockShake(block);
-        co_await ShrinkAway(block);
+        co_await AnimateLuckyBlockShrink(block);
     }
 
     if (haloTemplate)
@@ -45,8 +45,7 @@ Routine LuckyBlockShow::Play(Vec3 playerPosition, Quat playerRotation, Cast cast
     } else {
         co_await AnimateRoulette(models);
         co_await ShowOff(cast.firstTimeShowoff, 0.2f, 0.4f, 0.6f);
-        for (const MubbleData* creature : cast.commonShowoff)
-            co_await ShowOff(creature, 0.15f, 0.3f, 0.4f);
+        co_await ShowTopMubblesBeforeCommon(cast.commonShowoff);
     }
 
     if (const Ref<Object> winner = MakeModel(cast.winner))
@@ -100,6 +99,12 @@ Routine LuckyBlockShow::AnimateRoulette(std::vector<Ref<Object>> models)
         model->SetActive(false);
         elapsed += interval;
     }
+}
+
+Routine LuckyBlockShow::ShowTopMubblesBeforeCommon(std::vector<const MubbleData*> creatures)
+{
+    for (const MubbleData* creature : creatures)
+        co_await ShowOff(creature, 0.15f, 0.3f, 0.4f);
 }
 
 Routine LuckyBlockShow::ShowOff(const MubbleData* creature, float punch, float punchSeconds, float staySeconds)

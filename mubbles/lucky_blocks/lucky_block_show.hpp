@@ -47,7 +47,9 @@ public:
 private:
     Routine AnimateLuckyBlockFly(Ref<Object> block);
     Routine AnimateLuckyBlockShake(Ref<Object> block);
+    static Routine AnimateLuckyBlockShrink(Ref<Object> block) { return ShrinkAway(block); }
     Routine AnimateRoulette(std::vector<Ref<Object>> models);
+    Routine ShowTopMubblesBeforeCommon(std::vector<const MubbleData*> creatures);
     Routine ShowOff(const MubbleData* creature, float punch, float punchSeconds, float staySeconds);
     Routine AnimateWinnerReveal(Ref<Object> model);
     static Routine ShrinkAway(Ref<Object> model);

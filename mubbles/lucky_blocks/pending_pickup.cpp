@@ -8,19 +8,15 @@
 
 #include <fmt/core.h>
 
-bool SpawnPendingPickup(const MubbleData& kind, Vec3 position, std::string pendingId)
+MubblePickup* SpawnPendingPickup(const MubbleData& kind, Vec3 position, std::string pendingId)
 {
     Object& object = Instantiate(*kind.PickupTemplate(), position, Quat());
     PopUp().Open(object, 0.3f);
 
     auto* pickup = object.Get<MubblePickup>();
-    if (!pickup)
-        return false;
-    pickup->DisableDespawn();
-    auto& tracker = object.Add<LuckyBlockPickupTracker>();
-    tracker.Initialize(std::move(pendingId));
-    pickup->onPickedUp.Subscribe(tracker, &LuckyBlockPickupTracker::MarkAsPickedUp);
-    return true;
+    if (pickup)
+        object.Add<LuckyBlockPickupTracker>().Initialize(std::move(pendingId));
+    return pickup;
 }
 
 std::string PositionText(Vec3 position)

@@ -135,7 +135,7 @@ void TrailManager::ResetProgress()
 void TrailManager::Equip(const TrailDefinition* trail)
 {
     equippedTrail = trail;
-    TovaskSDK::Prefs().SetString(EquippedSaveKey(), trail ? trail->Id() : "", true);
+    Saved::SetString(EquippedSaveKey(), trail ? trail->Id() : "", true);
     ApplyEquippedVisual();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/number_text.hpp"
 #include "services/text/game_localization.hpp"
 
+#include <fmt/core.h>
+
 namespace {
 
 struct Magnitude {
@@ -37,4 +39,10 @@ std::string NumberFormatter::Money(double amount)
 std::string NumberFormatter::MoneyPerSecond(double amount)
 {
     return Money(amount) + '/' + GameLocalization::Get("s");
+}
+
+std::string NumberFormatter::Clock(std::chrono::seconds time)
+{
+    const auto seconds = time.count();
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,8 @@ std::string Format(int number, std::string_view suffix = {});
 std::string Money(double amount);
 /// "$1.5K/s", with the unit in the current language.
 std::string MoneyPerSecond(double amount);
+
+/// A countdown: "01:30:00". The hours go on past 24.
+std::string Clock(std::chrono::seconds time);
 
 } // namespace NumberFormatter

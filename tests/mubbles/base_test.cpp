@@ -21,7 +21,7 @@ protected:
         expansion = base->Owner().Add<BaseUpgradeSystem>();
         expansion->playerBase = base;
         expansion->upgradeLevels = {{1000, Object::Create("Slot4").Add<BaseSlot>(), Object::Create("Floor")},
- {5000, Object::Create("Slot5").Add<BaseSlot>()}};
+                                    {5000, Object::Create("Slot5").Add<BaseSlot>()}};
         const auto buy = UI::AddButton(UI::AddScreen("Screen"), "Buy", UI::Sized(Vec2(100)), {.text = "?"});
         expansion->purchaseButton = buy.button;
         expansion->priceText = buy.text;
@@ -165,7 +165,7 @@ TEST_F(Base, MigratesIndexedSlotsOnceAndKeepsWhatIsNamed)
     Step(0);
     EXPECT_EQ(base->GetOccupiedMubbles(), (std::vector{Kind("A"), Kind("C"), Kind("R")}));
     EXPECT_EQ(Slot().AccumulatedMoney(), 125.5);
-    EXPECT_EQ(Saved::String("base_slot_0", "?") + Saved::String("base_slot_1", "?"), "");
+    EXPECT_EQ(Saved::String("base_slot_0") + Saved::String("base_slot_1"), "");
     EXPECT_EQ(Saved::String("base_slot_0_money"), "0");
 
     base->ClearSaves();

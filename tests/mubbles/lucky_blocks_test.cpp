@@ -137,7 +137,7 @@ TEST_F(LuckyBlocks, LocksAndPityComeBeforeTheWeightedDraw)
     store->SetPityCounter("Teapip", 12);
     store->SetPityCounter("Wobbo", 12);
     EXPECT_EQ(shareOf("Teapip"), 1);
-    DropTable::UpdatePityCounters(opener->dropTable, *Kind("Teapip"), *store);
+    opener->UpdatePityCounters(Kind("Teapip"));
     EXPECT_EQ(store->GetPityCounter("Teapip"), 0);
     EXPECT_EQ(store->GetPityCounter("Wobbo"), 13);
     store->SetPityCounter("Teapip", 12);

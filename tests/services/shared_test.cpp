@@ -26,6 +26,19 @@ TEST_F(SavedTest, ADamagedValueIsLoggedAndAnswersTheFallback)
     EXPECT_EQ(log.Count("[Saved]"), 7);
 }
 
+TEST_F(SavedTest, AnEmptyTextIsStoredAtOnceAsNoKeyAndWithoutAnError)
+{
+    Saved::SetString("cell", "Blip", true);
+    Step();
+    const auto filled = StoredText();
+    Saved::SetString("cell", "", true);
+    Step();
+    EXPECT_NE(StoredText(), filled);
+    Restart();
+    EXPECT_FALSE(TovaskSDK::Prefs().HasKey("cell"));
+    EXPECT_FALSE(log.Contains("EncodeBase64"));
+}
+
 TEST_F(SavedTest, NumbersKeptAsTextComeBackExactlyOrNotAtAll)
 {
     Saved::SetDouble("cash", 0.1 + 0.2, true);
