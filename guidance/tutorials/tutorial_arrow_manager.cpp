@@ -13,15 +13,14 @@
 #include "sdk/tovask_sdk.hpp"
 #include "services/shared/saved.hpp"
 
-using enum TutorialState;
-
 namespace {
 
 std::string NameOf(TutorialState state)
 {
     constexpr std::array names{"GoToMubble", "GoToBase", "GoToCollectZone", "GoToSpeedShop", "Completed"};
     const int number = static_cast<int>(state);
-    return state >= GoToMubble && state <= Completed ? names[number] : std::to_string(number);
+    return state >= TutorialState::GoToMubble && state <= TutorialState::Completed ? names[number]
+                                                                                   : std::to_string(number);
 }
 
 bool IsCarryingMubble()
@@ -43,7 +42,7 @@ void TutorialArrowManager::Begin()
 {
     currentState = static_cast<TutorialState>(Saved::Int(SaveKey));
     Log::Info("[TutorialArrowManager] Загружено состояние: {}", NameOf(currentState));
-    if (currentState > GoToMubble)
+    if (currentState > TutorialState::GoToMubble)
         RemoveHint("[TutorialArrowManager] Подсказка первого подбора удалена (игрок уже брал маббла)");
     if (IsCompleted()) {
         Log::Info("[TutorialArrowManager] Туториал уже завершён");
@@ -60,9 +59,10 @@ void TutorialArrowManager::Begin()
 void TutorialArrowManager::Tick()
 {
     // A Mubble can run out of time, be taken by a wave, or be sold. The arrows must not go on leading to nothing.
-    const bool targetIsGone = (currentState == GoToMubble && !currentTargetMubble) ||
-                              (currentState == GoToBase && !IsCarryingMubble()) ||
-                              (currentState == GoToCollectZone && !(lastPlacedSlot && lastPlacedSlot->IsOccupied()));
+    const bool targetIsGone =
+        (currentState == TutorialState::GoToMubble && !currentTargetMubble) ||
+        (currentState == TutorialState::GoToBase && !IsCarryingMubble()) ||
+        (currentState == TutorialState::GoToCollectZone && !(lastPlacedSlot && lastPlacedSlot->IsOccupied()));
     if (targetIsGone)
         Resume();
 }
@@ -92,53 +92,53 @@ void TutorialArrowManager::Subscribe()
 void TutorialArrowManager::Resume()
 {
     switch (currentState) {
-    case GoToMubble: SetTargetToNearestMubble(); break;
-    case GoToBase:
+    case TutorialState::GoToMubble: SetTargetToNearestMubble(); break;
+    case TutorialState::GoToBase:
         if (IsCarryingMubble())
             SetTargetToBase();
         else
-            SetState(GoToMubble);
+            SetState(TutorialState::GoToMubble);
         break;
-    case GoToCollectZone:
+    case TutorialState::GoToCollectZone:
         if (!SetTargetToOccupiedSlotAndSubscribe())
-            SetState(GoToMubble);
+            SetState(TutorialState::GoToMubble);
         break;
-    case GoToSpeedShop: SetArrowTarget(speedUpgradeTrigger); break;
-    case Completed: break;
+    case TutorialState::GoToSpeedShop: SetArrowTarget(speedUpgradeTrigger); break;
+    case TutorialState::Completed: break;
     }
 }
 
 void TutorialArrowManager::OnMubblePickedUpEvent()
 {
-    if (currentState != GoToMubble)
+    if (currentState != TutorialState::GoToMubble)
         return;
     RemoveHint("[TutorialArrowManager] Подсказка первого подбора удалена");
     currentTargetMubble = nullptr;
-    SetState(GoToBase);
+    SetState(TutorialState::GoToBase);
     SetTargetToBase();
     Log::Info("[TutorialArrowManager] Маббл подобран -> идём к базе");
 }
 
 void TutorialArrowManager::OnMubblePlacedEvent(const MubbleData* /*kind*/, BaseSlot* slot)
 {
-    if (currentState != GoToBase || !slot)
+    if (currentState != TutorialState::GoToBase || !slot)
         return;
-    SetState(GoToCollectZone);
+    SetState(TutorialState::GoToCollectZone);
     WatchSlot(*slot);
     Log::Info("[TutorialArrowManager] Маббл размещён -> идём к зоне сбора");
 }
 
 void TutorialArrowManager::OnMoneyCollectedEvent()
 {
-    if (currentState != GoToCollectZone)
+    if (currentState != TutorialState::GoToCollectZone)
         return;
     slotSubscription.Clear();
     if (CashManager::CashOrZero() >= SpeedShopThreshold) {
-        SetState(GoToSpeedShop);
+        SetState(TutorialState::GoToSpeedShop);
         SetArrowTarget(speedUpgradeTrigger);
         Log::Info("[TutorialArrowManager] Достаточно денег -> идём в магазин скорости");
     } else {
-        SetState(GoToMubble);
+        SetState(TutorialState::GoToMubble);
         SetTargetToNearestMubble();
         Log::Info("[TutorialArrowManager] Деньги собраны -> идём к следующему мабблу");
     }
@@ -146,9 +146,9 @@ void TutorialArrowManager::OnMoneyCollectedEvent()
 
 void TutorialArrowManager::OnSpeedPanelShown()
 {
-    if (currentState != GoToSpeedShop)
+    if (currentState != TutorialState::GoToSpeedShop)
         return;
-    SetState(Completed);
+    SetState(TutorialState::Completed);
     ClearArrows();
     Log::Info("[TutorialArrowManager] Туториал завершён!");
 }

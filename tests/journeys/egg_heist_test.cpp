@@ -1,4 +1,5 @@
 #include "engine/ui/button.hpp"
+#include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/bots/bot_spawner.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_carry_controller.hpp"
@@ -197,6 +198,8 @@ using Camps = JourneyTest;
 TEST_F(Camps, EachGuardCatchesWhoeverMatchesItsPointsAndNotWhoeverHasMore)
 {
     SendRivalsAway();
+    // It would turn the camera to the pen, after which keys no longer run straight down the lane.
+    EggTutorialManager::Instance()->DestroyComponent();
     DayNightCycleController::Instance()->SetEnabled(false);
     const std::vector<EggGuard*> guards = Scene::FindAll<EggGuard>();
     ASSERT_EQ(guards.size(), 13u);
