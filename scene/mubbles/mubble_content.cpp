@@ -11,7 +11,7 @@ const MubbleDatabase& MubbleCatalog()
 MubbleLaneContent::Zone MubbleLaneContent::Zone::Read(const Data& data)
 {
     const auto z = data.Get<Vec2>("z");
-    return {data["rarity"].AsEnum<MubbleRarity>(MubbleRarityNames), z.x, z.y, data.Get<int>("maxMubbles")};
+    return {data["rarity"].AsEnum<MubbleRarity>(MubbleRarityNames), z.x, z.y, data.Get<int>("maxMubbles"), data.Get<float>("spawnInterval"), data.Get<float>("lifetime")};
 }
 
 const MubbleLaneContent& MubbleLaneContent::Get()
@@ -21,8 +21,7 @@ const MubbleLaneContent& MubbleLaneContent::Get()
 
 MubbleLaneContent MubbleLaneContent::Read(const Data& data)
 {
-    return {data.Get<float>("zoneWidth"), data.Get<std::vector<Zone>>("zones"), data.Get<Zone>("rareZone"),
-            data.Get<float>("rareSpawnInterval"), data.Get<float>("rareLifetime")};
+    return {data.Get<float>("zoneWidth"), data.Get<std::vector<Zone>>("zones"), data.Get<Zone>("rareZone")};
 }
 
 MubbleBaseContent::Slot MubbleBaseContent::Slot::Read(const Data& data)

@@ -14,6 +14,9 @@ struct MubbleLaneContent {
         float startZ = 0;
         float endZ = 0;
         int maxMubbles = 0;
+        /// Seconds: from one creature to the next, on average, and for which each stays.
+        float spawnInterval = 0;
+        float lifetime = 0;
 
         static Zone Read(const Data& data);
     };
@@ -22,9 +25,6 @@ struct MubbleLaneContent {
     float zoneWidth = 0;
     std::vector<Zone> zones;
     Zone rareZone;
-    /// Seconds.
-    float rareSpawnInterval = 0;
-    float rareLifetime = 0;
 
     static const MubbleLaneContent& Get();
     static MubbleLaneContent Read(const Data& data);

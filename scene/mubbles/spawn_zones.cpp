@@ -71,6 +71,9 @@ Zone& BuildZone(const Stage& stage, const MubbleLaneContent::Zone& content)
     zone.database = &MubbleCatalog();
     zone.rarity = content.rarity;
     zone.maxMubbles = content.maxMubbles;
+    zone.spawnIntervalMin = content.spawnInterval * 0.55f;
+    zone.spawnIntervalMax = content.spawnInterval * 1.45f;
+    zone.mubbleLifetime = content.lifetime;
     zone.zoneSize = {size.x - 2 * Margin, 1, size.y - 2 * Margin};
     return zone;
 }
@@ -111,8 +114,7 @@ void BuildMubbleSpawnZones(const Stage& stage)
         BuildZone<MubbleSpawnZone>(stage, zone);
 
     auto& rare = BuildZone<RareMubbleSpawnZone>(stage, content.rareZone);
-    rare.rareSpawnInterval = content.rareSpawnInterval;
-    rare.mubbleLifetime = content.rareLifetime;
+    rare.rareSpawnInterval = content.rareZone.spawnInterval;
     rare.timerText = BuildCountdownBoard(stage);
     rare.notificationObject = BuildRareNotice(stage);
     rare.notificationDuration = 4;

@@ -15,7 +15,6 @@
 #include "player/economy/cash_manager.hpp"
 #include "player/speed/speed_manager.hpp"
 #include "scene/layout.hpp"
-#include "services/interaction/interaction_panel.hpp"
 #include "tests/support/journey_test.hpp"
 
 namespace {
@@ -36,35 +35,11 @@ protected:
     static Vec3 PlayerPosition() { return GameDriver::Player().Position(); }
     static Vec3 Start() { return WorldLayout::Get().PlaceNamed("Start").position; }
 
-    /// Holds a prompt by its key, or with a finger on its card.
-    void Hold(const Object& card)
-    {
-        game->Wait(0.5);
-        if (game->IsTouch()) {
-            game->Click(card, 1.6);
-        } else {
-            game->SetKey(Key::E, true);
-            game->Wait(1.6);
-            game->SetKey(Key::E, false);
-        }
-        game->Wait(0.5);
-    }
-
-    void HoldMainPrompt() { Hold(*InteractionPanel::Instance()->PanelRoot()); }
-
-    void ToggleFirstQuickSlot()
-    {
-        if (game->IsTouch())
-            game->Click("EggSlot_1");
-        else
-            game->Press(Key::Digit1);
-    }
-
     Ref<EggPickup> StealFrom(std::string_view campName)
     {
         const Ref<EggPickup> egg = GameDriver::Named(campName).GetInChildren<EggPickup>();
         game->Walk(egg->Owner().Position(), 0.6f);
-        HoldMainPrompt();
+        ConfirmPrompt(*game);
         return egg;
     }
 
@@ -102,11 +77,11 @@ TEST_P(EggHeist, AForestEggBecomesAPetThatEarnsAndIsSold)
     game->Restart([&] { game->TheHost().AdvanceClock(static_cast<double>(wait)); });
     ASSERT_EQ(Pen().PlacedEggs().size(), 1u);
     game->Walk(Pen().PlacedEggs()[0]->Owner().Position(), 0.6f);
-    HoldMainPrompt();
+    ConfirmPrompt(*game);
     ASSERT_TRUE(game->WaitUntil([] { return Pets().Pets().size() == 1; }, 3));
     const PetRecord pet = Pets().Pets()[0];
     if (!Pets().SelectedPet())
-        ToggleFirstQuickSlot();
+        ToggleEggSlot(*game, 0);
 
     game->Walk(Pen().PlacementCenter());
     game->Wait(0.5);
@@ -121,13 +96,13 @@ TEST_P(EggHeist, AForestEggBecomesAPetThatEarnsAndIsSold)
     game->Click(Scene::Find<PetInventoryRow>()->Owner().GetInChildren<Button>()->Owner());
     game->Click("PetsClose");
     game->Wait(0.5);
-    ToggleFirstQuickSlot();
+    ToggleEggSlot(*game, 0);
     ASSERT_EQ(Pets().SelectedUid(), pet.Uid);
 
     const double beforeSelling = Cash();
     game->Walk({0, 0, -16});
     game->Walk(Scene::Find<PetSellZone>()->Owner().Position(), 1);
-    Hold(GameDriver::Named("SellSelectedInteractionPanel"));
+    ConfirmPrompt(*game, "SellSelectedInteractionPanel");
     EXPECT_TRUE(Pets().Pets().empty());
     EXPECT_DOUBLE_EQ(Cash(), beforeSelling + PetSales::ValueOf(pet));
     EXPECT_EQ(EggInventory::Instance()->FirstOccupiedQuickIndex(), EggInventory::None);

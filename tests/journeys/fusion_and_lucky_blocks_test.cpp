@@ -38,7 +38,7 @@ protected:
     {
         const MubbleData* kind = Prize()->Data();
         game->Walk(Prize()->Owner().Position(), 1);
-        HoldPrompt();
+        ConfirmPrompt(*game);
         EXPECT_EQ(Carrier().CurrentMubble(), kind);
         Reopen();
         EXPECT_FALSE(Prize());

@@ -20,14 +20,6 @@ class Home : public JourneyByEitherControls {
 protected:
     static constexpr Vec3 Avenue{0, 0, -21.5f};
 
-    void Jump()
-    {
-        if (game->IsTouch())
-            game->Click("JumpButton");
-        else
-            game->Press(Key::Space);
-    }
-
     /// Metres in one second at full speed, up the avenue.
     float MeasureRun()
     {
@@ -74,7 +66,7 @@ TEST_P(Home, BuysSpeedAndATreadmillTrainsAndKeepsItAll)
     StepOnTreadmill();
     game->Wait(20.5);
     EXPECT_TRUE(IsShowing("+0.1"));
-    Jump();
+    Jump(*game);
     EXPECT_EQ(Shown("SpeedCounter/Value"), "31");
     const float trainedRun = MeasureRun();
     EXPECT_GT(trainedRun, firstRun * 1.05f);

@@ -18,7 +18,7 @@ protected:
     void Place(const BaseSlot& slot)
     {
         game->Walk(slot.Owner().Position(), 1);
-        HoldPrompt();
+        ConfirmPrompt(*game);
     }
 };
 
@@ -42,7 +42,7 @@ TEST_P(MubbleLoop, ANewPlayerGoesFromTheFirstMubbleToABiggerBase)
     EXPECT_GT(Cash(), 500);
 
     game->Walk(slot.Owner().Position(), 1);
-    HoldPrompt("PickUpInteractionPanel", Key::F);
+    ConfirmPrompt(*game, "PickUpInteractionPanel", Key::F);
     ASSERT_FALSE(slot.IsOccupied());
     if (game->IsTouch())
         game->Click("MubbleSlot_0");
@@ -52,7 +52,7 @@ TEST_P(MubbleLoop, ANewPlayerGoesFromTheFirstMubbleToABiggerBase)
     ASSERT_EQ(slot.UpgradeLevel(), 2);
 
     const double beforeSale = Cash();
-    HoldPrompt();
+    ConfirmPrompt(*game);
     game->Wait(0.5);
     EXPECT_FALSE(slot.IsOccupied());
     EXPECT_EQ(Cash(), beforeSale + kind.price);

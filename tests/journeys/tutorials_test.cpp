@@ -94,10 +94,7 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
                                            : "mailto:feedback@example.com?subject=Feedback"});
 
     ASSERT_TRUE(IsShowing("Jump to get off"));
-    if (game->IsTouch())
-        game->Click("JumpButton");
-    else
-        game->Press(Key::Space);
+    Jump(*game);
     EXPECT_TRUE(IsShowing("Grab a Mubble"));
     ASSERT_TRUE(Reaches(*game, TutorialState::Completed, 300)) << static_cast<int>(MubbleState());
     EXPECT_FALSE(IsShowing("Grab a Mubble"));

@@ -32,11 +32,11 @@ TEST_P(WaveJourney, AHitTakesTheMubbleAndAnAdBringsItBack)
     const Vec3 start = PlayerPosition();
     const Vec3 zone = GameDriver::Named("RareSpawnZone").Position();
     game->Teleport({12, 0, zone.z});
-    WaitForGapInWaves(zone.z, 8);
+    WaitForGapInWaves(*game, zone.z, 8);
     auto rares = Scene::FindAll<MubblePickup>();
     std::erase_if(rares, [&](const MubblePickup* each) { return Distance(each->Owner().Position(), zone) > 12; });
     game->Walk(std::ranges::max(rares, {}, &MubblePickup::RemainingTime)->Owner().Position(), 1);
-    HoldPrompt();
+    ConfirmPrompt(*game);
     const MubbleData* kind = Carrier().CurrentMubble();
     ASSERT_TRUE(kind);
 
@@ -60,7 +60,7 @@ TEST_P(WaveJourney, IslandsAndTheHeistLaneAreSafeAndTheWaterBesideThemIsNot)
 
     // Even the rim that is nearest to the breaker, walked onto from the water.
     for (const auto& [island, inward] : {std::pair(left, WorldRight), std::pair(right, -WorldRight)}) {
-        WaitForGapInWaves(island.z, 1);
+        WaitForGapInWaves(*game, island.z, 1);
         game->Teleport(island + inward * 3.5f);
         game->Walk(island + inward * 2.1f, 0.1f);
         EXPECT_FALSE(FaceTheNextWave());
@@ -71,7 +71,7 @@ TEST_P(WaveJourney, IslandsAndTheHeistLaneAreSafeAndTheWaterBesideThemIsNot)
     game->Teleport({12.9f, 0, left.z + 6});
     EXPECT_FALSE(FaceTheNextWave());
     for (const float x : {14.0f, 34.4f}) {
-        WaitForGapInWaves(left.z, 1);
+        WaitForGapInWaves(*game, left.z, 1);
         game->Teleport({x, 0, left.z + 4});
         EXPECT_TRUE(FaceTheNextWave()) << x;
     }

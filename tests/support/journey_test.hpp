@@ -3,6 +3,7 @@
 #include "tests/support/engine_test.hpp"
 #include "tools/driver/game_driver.hpp"
 #include "tools/driver/inspection.hpp"
+#include "tools/driver/moves.hpp"
 
 /// The whole shipped game, freshly installed and past the consent dialog. A test fails if a callback threw.
 class JourneyTest : public testing::Test {

@@ -11,12 +11,8 @@ protected:
 
     static PlayerMubbleCarrier& Carrier() { return *PlayerMubbleCarrier::Instance(); }
 
-    /// Lets the prompt of that name appear, and holds it, or its key, until it has acted.
-    void HoldPrompt(const std::string& prompt = "InteractionPanel", Key key = Key::E);
     /// From the start.
     void WalkToLaneEntrance();
-    /// Until no wave comes near that place along the lane for so long.
-    void WaitForGapInWaves(float z, float seconds);
     /// From the lane's entrance: waits for a gap between the waves, takes the nearest Mubble and comes back with it.
     void FetchMubble();
 };

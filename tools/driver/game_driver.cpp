@@ -63,7 +63,7 @@ Vec2 StickFor(Vec3 direction)
 
 } // namespace
 
-GameDriver::GameDriver(const DriverOptions& options) : drawEveryFrame(options.drawEveryFrame)
+GameDriver::GameDriver(const DriverOptions& options) : frameSeconds(options.frameSeconds), drawEveryFrame(options.drawEveryFrame)
 {
     host.facts.isMobile = options.touch;
     host.facts.platform = options.touch ? "Android" : "Linux";
@@ -87,6 +87,7 @@ void GameDriver::Launch()
 
 void GameDriver::Step(double seconds)
 {
+    secondsPlayed += seconds;
     host.AdvanceClock(seconds);
     meter.TimeUpdate([&] { engine->Update(seconds); });
     if (drawEveryFrame)
@@ -105,13 +106,13 @@ void GameDriver::Draw()
 
 void GameDriver::Wait(double seconds)
 {
-    for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0; --frames)
+    for (int frames = RoundToInt(seconds / frameSeconds); frames > 0; --frames)
         Step();
 }
 
 bool GameDriver::WaitUntil(const std::function<bool()>& condition, double maxSeconds)
 {
-    for (int frames = RoundToInt(maxSeconds / FrameSeconds); frames > 0 && !condition(); --frames)
+    for (int frames = RoundToInt(maxSeconds / frameSeconds); frames > 0 && !condition(); --frames)
         Step();
     return condition();
 }
@@ -252,7 +253,7 @@ void GameDriver::SteerByJoystick(Vec2 stick)
 
 void GameDriver::Walk(Vec3 target, float reach, const std::function<bool()>& stop)
 {
-    constexpr int PatienceFrames = 120;
+    const int patienceFrames = RoundToInt(2 / frameSeconds);
     // The middle of a solid thing cannot be reached; being stopped this near it is arriving.
     constexpr float TouchingDistance = 1.2f;
 
@@ -264,7 +265,7 @@ void GameDriver::Walk(Vec3 target, float reach, const std::function<bool()>& sto
     float nearest = length;
     float stride = 0;
     int framesWithoutGain = 0;
-    while (distance > std::max(reach, stride * 0.75f) && framesWithoutGain < PatienceFrames && !(stop && stop())) {
+    while (distance > std::max(reach, stride * 0.75f) && framesWithoutGain < patienceFrames && !(stop && stop())) {
         // Aiming a little ahead on the line, not at its end, keeps eight-way keys on the line too.
         const Vec3 here = Flat(player.Position());
         const float ahead = glm::dot(here - start, along) + std::max(0.6f, stride * 3);
@@ -280,7 +281,7 @@ void GameDriver::Walk(Vec3 target, float reach, const std::function<bool()>& sto
     }
     Steer({});
     Step();
-    if (framesWithoutGain >= PatienceFrames && distance > TouchingDistance) {
+    if (framesWithoutGain >= patienceFrames && distance > TouchingDistance) {
         const Vec3 at = player.Position();
         throw PlayError(fmt::format("stuck at {:.2f} {:.2f} {:.2f}", at.x, at.y, at.z));
     }

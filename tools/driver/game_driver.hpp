@@ -27,25 +27,30 @@ struct DriverOptions {
     std::string language = "en";
     bool drawEveryFrame = false;
     bool editor = false;
+    /// Longer frames get through a long game sooner.
+    double frameSeconds = 1.0 / 60;
     /// The wall clock at launch; the scripted host's fixed date when empty.
     std::optional<UtcTime> clock;
 };
 
-/// Plays the shipped game on the scripted host, at 60 frames to the second and as fast as the machine goes, through
+/// Plays the shipped game on the scripted host, in frames of one length and as fast as the machine goes, through
 /// the input a player has: keys and mouse, or fingers. What cannot be done throws a PlayError.
 ///
 /// A `name` is an object's name or the tail of its path; the first active match is taken.
 class GameDriver {
 public:
-    static constexpr double FrameSeconds = 1.0 / 60;
-
     /// Launches the game.
     explicit GameDriver(const DriverOptions& options);
 
     ScriptedHost& TheHost() { return host; }
     bool IsTouch() const { return host.facts.isMobile; }
 
-    void Step(double seconds = FrameSeconds);
+    double FrameSeconds() const { return frameSeconds; }
+    /// The length of all frames so far, across restarts.
+    double SecondsPlayed() const { return secondsPlayed; }
+
+    void Step() { Step(frameSeconds); }
+    void Step(double seconds);
     void Wait(double seconds);
     /// False if the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
@@ -91,6 +96,8 @@ private:
     void SteerByJoystick(Vec2 stick);
 
     ScriptedHost host;
+    double frameSeconds;
+    double secondsPlayed = 0;
     bool drawEveryFrame = false;
     FrameMeter meter;
     /// Opened by the first drawing.

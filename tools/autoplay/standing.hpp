@@ -1,0 +1,15 @@
+#pragma once
+
+/// What the player has at one moment.
+struct Standing {
+    double cash = 0;
+    double speedPoints = 0;
+    float metresPerSecond = 0;
+    /// Cash a second from the pen, and from the base with its rebirth multiplier.
+    double petIncome = 0;
+    double mubbleIncome = 0;
+
+    static Standing Now();
+
+    double Income() const { return petIncome + mubbleIncome; }
+};
