@@ -67,8 +67,7 @@ void PetCarryController::Begin()
 
 void PetCarryController::OnSelectionChanged(const PetRecord* pet)
 {
-    if (heldVisual)
-        heldVisual->Destroy();
+    PetVisualFactory::Remove(heldVisual);
     heldVisual =
         pet ? &PetVisualFactory::Create(*carryPoint, pet->Definition, "HeldPet", pet->SizeMultiplier) : nullptr;
     SetCarryAnimation(pet != nullptr);

@@ -20,18 +20,6 @@ std::string KeyOf(int index, std::string_view field)
     return fmt::format("{}{}{}", PetCollection::EntryPrefix, index, field);
 }
 
-/// An absent key reads as empty too, and the store logs an error whenever it is given an empty text.
-void StoreText(std::string_view key, std::string_view text)
-{
-    auto& prefs = TovaskSDK::Prefs();
-    if (!text.empty()) {
-        prefs.SetString(key, text, true);
-    } else if (prefs.HasKey(key)) {
-        prefs.DeleteKey(key);
-        prefs.Save();
-    }
-}
-
 std::optional<PetRecord> ReadPet(int index, const PetCatalog* catalog)
 {
     std::string uid = Saved::String(KeyOf(index, "_uid"));
@@ -52,8 +40,8 @@ std::optional<PetRecord> ReadPet(int index, const PetCatalog* catalog)
 void WritePet(int index, const PetRecord& pet)
 {
     auto& prefs = TovaskSDK::Prefs();
-    StoreText(KeyOf(index, "_uid"), pet.Uid);
-    StoreText(KeyOf(index, "_definition"), pet.Definition->id);
+    Saved::SetString(KeyOf(index, "_uid"), pet.Uid, true);
+    Saved::SetString(KeyOf(index, "_definition"), pet.Definition->id, true);
     prefs.SetInt(KeyOf(index, "_area"), static_cast<int>(pet.Area), true);
     prefs.SetFloat(KeyOf(index, "_size"), pet.SizeMultiplier, true);
     prefs.SetInt(KeyOf(index, "_equipped"), pet.Equipped ? 1 : 0, true);
@@ -155,7 +143,7 @@ bool PetCollection::Select(std::string uid)
     if (selectedUid == uid)
         return true;
     selectedUid = pet ? std::move(uid) : std::string();
-    StoreText(SelectedKey, selectedUid);
+    Saved::SetString(SelectedKey, selectedUid, true);
     AnnounceSelection();
     return true;
 }
@@ -289,10 +277,11 @@ void PetCollection::Load()
 void PetCollection::Save() const
 {
     const int count = static_cast<int>(pets.size());
-    for (int stale = Saved::Count(CountKey, MaxSavedPets) - 1; stale >= count; --stale)
-        StoreText(KeyOf(stale, "_uid"), {});
+    const int storedCount = Saved::Count(CountKey, MaxSavedPets);
+    for (int stale = count; stale < storedCount; ++stale)
+        Saved::SetString(KeyOf(stale, "_uid"), "", true);
     TovaskSDK::Prefs().SetInt(CountKey, count, true);
-    StoreText(SelectedKey, selectedUid);
+    Saved::SetString(SelectedKey, selectedUid, true);
     for (int i = 0; i < count; ++i)
         WritePet(i, pets[i]);
 }

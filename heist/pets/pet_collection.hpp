@@ -16,6 +16,8 @@ struct PetCatalog;
 /// A pointer to a record is good until a pet is next added or removed: keep the uid.
 class PetCollection : public Component, public SingleInstance<PetCollection> {
 public:
+    using PetRecord = ::PetRecord;
+
     /// After the egg inventory, before the pen.
     static constexpr int ExecutionOrder = -80;
 
@@ -65,6 +67,11 @@ public:
     /// Puts the best earners in the pen, the i-th best at `placementProvider(i)`, and takes all others out.
     void EquipBest(int capacity, const std::function<Vec3(int)>& placementProvider);
 
+    /// Adds the stored pets to those it has; waking does this.
+    void Load();
+    /// Every change does this.
+    void Save() const;
+
 private:
     void Wake() override;
     void Tick() override;
@@ -78,9 +85,6 @@ private:
     void ReleaseSlot(const std::string& uid);
     void SynchronizeInventory() const;
     void AnnounceSelection() const;
-
-    void Load();
-    void Save() const;
     void SaveAndNotify(bool selectionChanged);
 
     std::vector<PetRecord> pets;

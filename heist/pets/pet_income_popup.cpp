@@ -5,6 +5,11 @@
 #include "engine/ui/ui_tweens.hpp"
 #include "services/text/number_formatter.hpp"
 
+void PetIncomePopup::Setup(Text& value)
+{
+    incomeText = value;
+}
+
 void PetIncomePopup::Play(Vec3 worldPosition, double incomePerSecond, Finished finished)
 {
     sequence.Kill();

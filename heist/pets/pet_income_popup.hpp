@@ -19,6 +19,7 @@ public:
     float riseDistance = 1.1f;
     float fadeDelay = 0.35f;
 
+    void Setup(Text& value);
     bool IsPlaying() const { return sequence.IsAlive(); }
     /// `finished` is dropped if it is played again or switched off before the end.
     void Play(Vec3 worldPosition, double incomePerSecond, Finished finished);

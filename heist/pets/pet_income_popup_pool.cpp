@@ -10,11 +10,6 @@ namespace {
 
 constexpr float LeastEffectDistance = 0.1f;
 
-void Release(PetIncomePopup& popup)
-{
-    popup.Owner().SetActive(false);
-}
-
 } // namespace
 
 PetIncomePopupPool& PetIncomePopupPool::EnsureInstance(PetIncomePopup* popup, float effectDistance)
@@ -30,6 +25,11 @@ PetIncomePopupPool& PetIncomePopupPool::EnsureInstance(PetIncomePopup* popup, fl
 bool PetIncomePopupPool::IsInDisplayRange(Vec3 worldPosition)
 {
     return Instance() && Instance()->IsPlayerInRange(worldPosition);
+}
+
+void PetIncomePopupPool::Release(PetIncomePopup& popup)
+{
+    popup.Owner().SetActive(false);
 }
 
 void PetIncomePopupPool::Configure(PetIncomePopup* popup, float effectDistance)

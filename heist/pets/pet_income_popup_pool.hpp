@@ -28,6 +28,8 @@ public:
     static PetIncomePopupPool& EnsureInstance(PetIncomePopup* popup, float effectDistance);
     /// Whether there is a pool, and the player is within its range of the point.
     static bool IsInDisplayRange(Vec3 worldPosition);
+    /// Puts a pop-up away until its next turn.
+    static void Release(PetIncomePopup& popup);
 
     /// Null keeps the template; another one replaces all pop-ups.
     void Configure(PetIncomePopup* popup, float effectDistance);

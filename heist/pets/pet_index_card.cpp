@@ -11,6 +11,15 @@ constexpr Color Silhouette{0.12f, 0.13f, 0.19f, 1};
 
 } // namespace
 
+void PetIndexCard::Setup(Image& iconImage, Text& nameLabel, Image& background, std::vector<Color> colors)
+{
+    icon = iconImage;
+    label = nameLabel;
+    rarityBackground = background;
+    rarityColors = std::move(colors);
+    Refresh(false);
+}
+
 void PetIndexCard::Bind(const PetDefinition* kind)
 {
     definition = kind;

@@ -21,6 +21,8 @@ public:
     Ref<Text> label;
 
     const PetDefinition* Definition() const { return definition; }
+    /// For whoever makes the template. It leaves `back` as it is, and draws the card undiscovered.
+    void Setup(Image& iconImage, Text& nameLabel, Image& background, std::vector<Color> colors);
     void Bind(const PetDefinition* kind);
     void Refresh(bool discovered);
 

@@ -57,9 +57,32 @@ void PetIndexPanel::EnsureRuntimePanel()
         Instantiate(*window, canvas);
 }
 
+GameLanguage PetIndexPanel::CurrentLanguage()
+{
+    return GameLocalization::Current();
+}
+
 bool PetIndexPanel::IsOpen() const
 {
     return overlay && overlay->IsActiveSelf();
+}
+
+void PetIndexPanel::Setup(const Parts& parts)
+{
+    catalog = parts.catalog;
+    overlay = parts.overlay;
+    panel = parts.panel;
+    openButton = parts.openButton;
+    closeButton = parts.closeButton;
+    openLabel = parts.openLabel;
+    title = parts.title;
+    subtitle = parts.subtitle;
+    totalLabel = parts.totalLabel;
+    totalProgress = parts.totalProgress;
+    scroll = parts.scroll;
+    zoneTemplate = parts.zoneTemplate;
+    Refresh();
+    overlay->SetActive(false);
 }
 
 void PetIndexPanel::Open()

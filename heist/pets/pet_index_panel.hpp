@@ -3,6 +3,7 @@
 #include "engine/core/component.hpp"
 #include "services/effects/pop_up.hpp"
 #include "services/shared/pet_area.hpp"
+#include "services/text/game_language.hpp"
 
 #include <span>
 #include <string>
@@ -22,6 +23,21 @@ struct PetCatalog;
 class PetIndexPanel : public Component {
 public:
     static constexpr std::string_view TemplateName = "PetIndexUI";
+
+    struct Parts {
+        const PetCatalog* catalog = nullptr;
+        Object& overlay;
+        RectTransform& panel;
+        Button& openButton;
+        Button& closeButton;
+        Text& openLabel;
+        Text& title;
+        Text& subtitle;
+        Text& totalLabel;
+        Slider& totalProgress;
+        ScrollView& scroll;
+        PetIndexZoneView& zoneTemplate;
+    };
 
     /// The shipped one when null.
     const PetCatalog* catalog = nullptr;
@@ -49,11 +65,15 @@ public:
     static std::string AreaName(PetArea area);
     /// Copies the template onto the canvas "MenuCanvas", in a scene that has no index of its own.
     static void EnsureRuntimePanel();
+    static GameLanguage CurrentLanguage();
+    static bool Russian() { return CurrentLanguage() == GameLanguage::Russian; }
 
     /// Also while it is closing.
     bool IsOpen() const;
     std::span<const Ref<PetIndexZoneView>> Zones() const { return zones; }
 
+    /// For whoever makes the template: fills in the fields, draws the window and leaves it closed.
+    void Setup(const Parts& parts);
     void Open();
     void Close();
     void Refresh();

@@ -29,6 +29,21 @@ void SetLeftEdge(RectTransform* rectangle, float x)
 
 } // namespace
 
+void PetIndexZoneView::Setup(Parts parts)
+{
+    title = parts.title;
+    count = parts.count;
+    progress = parts.progress;
+    progressRect = parts.progress.Owner().Get<RectTransform>();
+    banner = parts.banner;
+    grid = parts.grid;
+    cardTemplate = parts.cardTemplate;
+    bannerImage = parts.bannerImage;
+    zoneIcon = parts.zoneIcon;
+    styles = std::move(parts.styles);
+    Refresh(nullptr);
+}
+
 void PetIndexZoneView::Bind(PetArea zone, std::span<const PetDefinition* const> kinds)
 {
     area = zone;

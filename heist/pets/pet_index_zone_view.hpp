@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
 #include "engine/ui/sprite.hpp"
 #include "services/shared/pet_area.hpp"
@@ -22,9 +23,24 @@ class PetIndexZoneView : public Component {
 public:
     struct ZoneStyle {
         PetArea area = PetArea::Forest;
+        /// For the template's author; the section itself tints nothing.
+        Color color{};
         Sprite icon;
     };
 
+    struct Parts {
+        Text& title;
+        Text& count;
+        Slider& progress;
+        RectTransform& banner;
+        GridLayout& grid;
+        PetIndexCard& cardTemplate;
+        Image& bannerImage;
+        Image& zoneIcon;
+        std::vector<ZoneStyle> styles;
+    };
+
+    Ref<Image> bannerImage;
     Ref<Image> zoneIcon;
     std::vector<ZoneStyle> styles;
     Ref<PetIndexCard> cardTemplate;
@@ -39,6 +55,8 @@ public:
     PetArea Area() const { return area; }
     std::span<const Ref<PetIndexCard>> Cards() const { return cards; }
 
+    /// For whoever makes the template: fills in the fields and draws the section.
+    void Setup(Parts parts);
     void Bind(PetArea zone, std::span<const PetDefinition* const> kinds);
     /// Returns how many of its kinds are discovered; with null, none is.
     int Refresh(const PetCollection* collection);

@@ -12,6 +12,12 @@ Button* PetInventoryRow::ActionButton() const
     return Owner().GetInChildren<Button>(Inactive::Include);
 }
 
+void PetInventoryRow::Setup(Image& image, Text& text)
+{
+    petImage = image;
+    petText = text;
+}
+
 void PetInventoryRow::Bind(const PetRecord& pet)
 {
     petUid = pet.Uid;

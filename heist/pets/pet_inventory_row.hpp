@@ -19,6 +19,7 @@ public:
 
     /// The first button in the row, or null.
     Button* ActionButton() const;
+    void Setup(Image& image, Text& text);
     void Bind(const PetRecord& pet);
 
 private:

@@ -45,8 +45,9 @@ bool PetPen::TryPlaceSelectedPet(Vec2 screenPosition)
     const std::string uid = collection->SelectedUid();
     if (!ground || !Area().ContainsXZ(ground->point) || !collection->Equip(uid, petRoot->ToLocal(ground->point)))
         return false;
-    const PetRecord placed = *collection->Find(uid);
-    PetPlaced.Raise(placed);
+    // Listeners may add and remove pets: those of the collection just now, and these while they hold the record.
+    if (const PetRecord* placed = collection->Find(uid))
+        PetPlaced.Raise(PetRecord(*placed));
     FirebaseEvents::ReportFirstPetPlaced();
     return true;
 }
@@ -136,7 +137,7 @@ void PetPen::Refresh()
         Object& body = petRoot->CreateChild("Pet", pet.LocalPosition);
         // From a damaged position it might never find its way back.
         if (penBounds && Distance(penBounds->WorldBounds().ClosestPoint(body.Position()), body.Position()) > StrayLimit)
-            body.SetPosition(Area().RandomPoint(Owner().Position().y));
+            body.SetPosition(GetRandomWorldPoint(Owner().Position().y));
         actors.emplace_back(body.Add<PetActor>())->Setup(pet, *this);
     }
 }

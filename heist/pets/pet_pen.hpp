@@ -43,6 +43,8 @@ public:
     int PurchasedCapacityUpgrades() const { return purchasedCapacityUpgrades; }
     int EquippedCount() const;
     PenArea Area() const;
+    /// Anywhere in the pen, `boundsInset` from its edges, at that height.
+    Vec3 GetRandomWorldPoint(float y) const { return Area().RandomPoint(y); }
 
     /// Puts the held pet on the ground seen at this screen point, if that is in the pen and the pen has room.
     bool TryPlaceSelectedPet(Vec2 screenPosition);

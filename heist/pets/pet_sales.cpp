@@ -31,9 +31,15 @@ bool Sell(SellAction action, PetCollection& collection)
     CashManager* wallet = CashManager::Instance();
     if (!wallet || offer.uids.empty())
         return false;
-    for (const std::string& uid : offer.uids)
-        collection.Remove(uid);
-    wallet->Add(offer.price);
+    double total = 0;
+    for (const std::string& uid : offer.uids) {
+        // Each removal is announced, so a listener may have taken this one meanwhile.
+        if (const PetRecord* pet = collection.Find(uid)) {
+            total += ValueOf(*pet);
+            collection.Remove(uid);
+        }
+    }
+    wallet->Add(total);
     return true;
 }
 

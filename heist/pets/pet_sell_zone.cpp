@@ -82,8 +82,7 @@ void PetSellZone::Begin()
 
 void PetSellZone::Tick()
 {
-    if (!playerTransform && autoFindPlayer)
-        playerTransform = PlayerLookup::Find(nullptr, playerTag);
+    FindPlayer();
     ProximitySpot::Tick();
     if (!playerInside || !PromptsReady())
         return;
@@ -144,11 +143,11 @@ void PetSellZone::CreatePrompts()
 
     promptRoot = Object::Create("PetSellInteractionPrompts");
     promptRoot->SetActive(false);
-    const auto create = [&](float localX, PetSales::SellAction action) {
+    const auto create = [&](float localX, SellAction action) {
         return PetSellPrompt::Create(*promptRoot, shared->Owner(), *shared->PanelRoot(), localX, action, *collection);
     };
-    prompts = {create(-promptHorizontalSpacing, PetSales::SellAction::Selected),
-               create(promptHorizontalSpacing, PetSales::SellAction::Inventory)};
+    prompts = {create(-promptHorizontalSpacing, SellAction::Selected),
+               create(promptHorizontalSpacing, SellAction::Inventory)};
     if (!PromptsReady()) {
         Log::Error("[PetSellZone] Failed to clone the InteractionPanel template.");
         DestroyPrompts();

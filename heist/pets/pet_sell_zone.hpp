@@ -2,6 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/tween/tween.hpp"
+#include "heist/pets/pet_sales.hpp"
 #include "services/interaction/proximity_spot.hpp"
 
 #include <array>
@@ -13,6 +14,8 @@ class PetSellPrompt;
 /// the hands, held with E, and one for all pets in the inventory, held with F.
 class PetSellZone : public ProximitySpot {
 public:
+    using SellAction = PetSales::SellAction;
+
     /// After the camera's own late step.
     static constexpr int ExecutionOrder = 1000;
 

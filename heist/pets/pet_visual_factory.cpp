@@ -15,3 +15,9 @@ Object& PetVisualFactory::Create(Object& parent, const PetDefinition* definition
                        EggSizeSystem::Clamp(sizeMultiplier));
     return body;
 }
+
+void PetVisualFactory::Remove(Object* target)
+{
+    if (target)
+        target->Destroy();
+}

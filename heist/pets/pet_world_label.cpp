@@ -7,6 +7,12 @@
 #include "services/text/number_formatter.hpp"
 #include "services/ui/optional_parts.hpp"
 
+void PetWorldLabel::Setup(Text& name, Text& income)
+{
+    nameText = name;
+    incomeText = income;
+}
+
 void PetWorldLabel::Bind(const PetDefinition* petDefinition, double income)
 {
     definition = petDefinition;

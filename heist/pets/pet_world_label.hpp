@@ -16,6 +16,7 @@ public:
     Ref<Text> nameText;
     Ref<Text> incomeText;
 
+    void Setup(Text& name, Text& income);
     void Bind(const PetDefinition* petDefinition, double income);
 
 private:

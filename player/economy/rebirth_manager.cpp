@@ -34,8 +34,10 @@ void RebirthManager::Wake()
         return;
     rebirthCount = Saved::IntInRange(SaveKeyRebirthCount, 0, MostRebirths, 0);
     incomeMultiplier = Saved::Float(SaveKeyMultiplier, BaseMultiplier);
-    if (std::abs(incomeMultiplier - MultiplierAfter(rebirthCount)) > 0.01f)
+    if (std::abs(incomeMultiplier - MultiplierAfter(rebirthCount)) > 0.01f) {
         SetRebirthCount(rebirthCount);
+        Save();
+    }
 }
 
 void RebirthManager::Begin()
@@ -69,6 +71,7 @@ void RebirthManager::TryRebirth()
     }
     SetRebirthCount(rebirthCount + 1);
     speed->ResetSpeed();
+    Save();
     RefreshPanel();
     AnimateSlider();
     OnRebirth.Raise();
@@ -78,6 +81,7 @@ void RebirthManager::TryRebirth()
 void RebirthManager::ResetRebirths()
 {
     SetRebirthCount(0);
+    Save();
     RefreshPanel();
 }
 
@@ -85,6 +89,10 @@ void RebirthManager::SetRebirthCount(int count)
 {
     rebirthCount = count;
     incomeMultiplier = MultiplierAfter(count);
+}
+
+void RebirthManager::Save() const
+{
     TovaskSDK::Prefs().SetInt(SaveKeyRebirthCount, rebirthCount, true);
     TovaskSDK::Prefs().SetFloat(SaveKeyMultiplier, incomeMultiplier, true);
 }

@@ -57,6 +57,7 @@ private:
     void Begin() override;
 
     void SetRebirthCount(int count);
+    void Save() const;
     float Progress() const;
     void RefreshPanel();
     void AnimateSlider();

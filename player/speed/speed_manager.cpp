@@ -145,7 +145,8 @@ void SpeedManager::ApplySpeedToController()
 void SpeedManager::ToggleSlowMode()
 {
     isSlowMode = !isSlowMode && IsSlowModeAvailable();
-    ApplySpeedToController();
+    if (IsSlowModeAvailable())
+        ApplySpeedToController();
     RefreshSlowModeVisuals();
 }
 

@@ -5,8 +5,7 @@
 void TrailShopTrigger::Tick()
 {
     // It goes on looking for a player who was not there at first.
-    if (!playerTransform)
-        ProximitySpot::Begin();
+    FindPlayer();
     ProximitySpot::Tick();
 }
 

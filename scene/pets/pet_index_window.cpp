@@ -7,7 +7,6 @@
 #include "heist/pets/pet_index_panel.hpp"
 #include "heist/pets/pet_index_zone_view.hpp"
 #include "services/effects/small_effects.hpp"
-
 #include "services/ui/windows.hpp"
 
 namespace {
@@ -26,12 +25,12 @@ PetIndexCard& BuildCardTemplate()
     Object& root = Object::CreateTemplate("PetIndexCard");
     root.Add<RectTransform>();
     PetIndexCard& card = root.Add<PetIndexCard>();
-    card.rarityColors = {Palette::Grey, Palette::Green, Palette::Blue, Palette::Purple, Palette::Yellow, Palette::Red};
-    card.rarityBackground = UI::AddPanel(root, "Rarity", UI::Fill());
+    Image& rarity = UI::AddPanel(root, "Rarity", UI::Fill());
     UI::AddPlate(root, "Paper", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}), Colors::White);
     card.back = UI::AddPlate(root, "Back", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}));
-    card.icon = UI::AddIcon(root, "Icon", UI::Inset({.top = 6, .bottom = 48}));
-    card.label = UI::AddText(root, "Name", UI::FromBottom(10, 44, 14), {}, {.size = 28, .wrap = true});
+    Image& icon = UI::AddIcon(root, "Icon", UI::Inset({.top = 6, .bottom = 48}));
+    Text& name = UI::AddText(root, "Name", UI::FromBottom(10, 44, 14), {}, {.size = 28, .wrap = true});
+    card.Setup(icon, name, rarity, {Palette::Grey, Palette::Green, Palette::Blue, Palette::Purple, Palette::Yellow, Palette::Red});
     return card;
 }
 
@@ -41,24 +40,24 @@ PetIndexZoneView& BuildZoneTemplate()
     root.Add<RectTransform>();
     root.Add<LayoutElement>();
     UI::AddPanel(root, "Plate", UI::Fill(), Palette::Card);
-    PetIndexZoneView& zone = root.Add<PetIndexZoneView>();
+    std::vector<PetIndexZoneView::ZoneStyle> styles;
     for (const PetArea area : AllPetAreas)
-        zone.styles.push_back({area, Sprite("zone_" + std::string(NameOf(area)))});
-    zone.cardTemplate = BuildCardTemplate();
+        styles.push_back({.area = area, .icon = Sprite("zone_" + std::string(NameOf(area)))});
 
     // The section moves the left edges of its grid and its bar, and sets the banner's width.
     const auto column = UI::At(Anchor::TopLeft, {18, -18}, {210, 272}, Anchor::TopLeft);
-    Object& banner = UI::AddPlate(root, "Banner", column, Palette::Well).Owner();
-    zone.banner = banner.Get<RectTransform>();
-    zone.zoneIcon = UI::AddIcon(banner, "Icon", UI::FromTop(14, 168, 14));
-    zone.title = UI::AddText(banner, "Title", UI::FromBottom(6, 82, 10), {}, {.size = 36, .wrap = true});
+    Image& banner = UI::AddPlate(root, "Banner", column, Palette::Well);
+    Image& icon = UI::AddIcon(banner.Owner(), "Icon", UI::FromTop(14, 168, 14));
+    Text& title = UI::AddText(banner.Owner(), "Title", UI::FromBottom(6, 82, 10), {}, {.size = 36, .wrap = true});
 
-    zone.progress = AddProgress(root, "Progress", UI::FromTop(18, 46, 18));
-    zone.progressRect = zone.progress->Owner().Get<RectTransform>();
-    zone.count = UI::AddText(zone.progress->Owner(), "Count", UI::Fill(2), {}, {.size = 30});
-    zone.grid =
-        UI::AddGrid(root, "Cards", UI::Inset({.right = 18, .top = 76, .bottom = 18}), Vec2(200), 10).Get<GridLayout>();
-    zone.grid->alignment = Anchor::TopLeft;
+    Slider& progress = AddProgress(root, "Progress", UI::FromTop(18, 46, 18));
+    Text& count = UI::AddText(progress.Owner(), "Count", UI::Fill(2), {}, {.size = 30});
+    GridLayout& grid =
+        *UI::AddGrid(root, "Cards", UI::Inset({.right = 18, .top = 76, .bottom = 18}), Vec2(200), 10).Get<GridLayout>();
+    grid.alignment = Anchor::TopLeft;
+
+    PetIndexZoneView& zone = root.Add<PetIndexZoneView>();
+    zone.Setup({.title = title, .count = count, .progress = progress, .banner = banner.Rectangle(), .grid = grid, .cardTemplate = BuildCardTemplate(), .bannerImage = banner, .zoneIcon = icon, .styles = std::move(styles)});
     return zone;
 }
 
@@ -69,29 +68,25 @@ void BuildPetIndexTemplate()
     Object& root = Object::CreateTemplate(std::string(PetIndexPanel::TemplateName));
     root.Add<RectTransform>().Fill();
     PetIndexPanel& index = root.Add<PetIndexPanel>();
-    index.zoneTemplate = BuildZoneTemplate();
     // So that the last of some 140 cards is there before anyone has scrolled to it.
     index.cardRevealInterval = 0.015f;
 
     const auto open = UI::AddMenuButton(root, "IndexButton", UI::At(Anchor::TopRight, {-85, -510}, Vec2(120)),
                                         {.color = Palette::Purple, .icon = "book", .text = "Index"});
     open.Owner().Add<ButtonScaleAnimation>();
-    index.openButton = open.button;
-    index.openLabel = open.text;
 
-    index.overlay = UI::AddDimmer(root, "IndexOverlay");
-    index.overlay->SetActive(false);
+    Object& overlay = UI::AddDimmer(root, "IndexOverlay");
     // Over the other windows of the menu canvas, whichever was opened last.
-    index.overlay->Add<Canvas>().sortOrder = 15;
+    overlay.Add<Canvas>().sortOrder = 15;
     const auto window =
-        UI::AddWindow(*index.overlay, "IndexWindow", UI::Sized({1420, 900}),
+        UI::AddWindow(overlay, "IndexWindow", UI::Sized({1420, 900}),
                       {.title = "Pet Index", .icon = "book", .accent = Palette::Purple, .closeName = "IndexClose"});
-    index.panel = window.root.Get<RectTransform>();
-    index.closeButton = window.close;
 
-    index.subtitle = UI::AddText(window.body, "Subtitle", UI::Span(Anchor::TopLeft, Anchor::Top, {8, -56}, {-16, 0}),
+    Text& subtitle = UI::AddText(window.body, "Subtitle", UI::Span(Anchor::TopLeft, Anchor::Top, {8, -56}, {-16, 0}),
                                  {}, {.size = 34, .color = Palette::QuietText, .alignment = Anchor::Left});
-    index.totalProgress = AddProgress(window.body, "Total", UI::Span(Anchor::Top, Anchor::TopRight, {0, -56}));
-    index.totalLabel = UI::AddText(index.totalProgress->Owner(), "Count", UI::Fill(4), {}, {.size = 34});
-    index.scroll = UI::AddScrollList(window.body, UI::Inset({.top = 70}), 12).view;
+    Slider& total = AddProgress(window.body, "Total", UI::Span(Anchor::Top, Anchor::TopRight, {0, -56}));
+    Text& count = UI::AddText(total.Owner(), "Count", UI::Fill(4), {}, {.size = 34});
+    const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 70}), 12);
+
+    index.Setup({.overlay = overlay, .panel = *window.root.Get<RectTransform>(), .openButton = open.button, .closeButton = *window.close, .openLabel = *open.text, .title = window.title, .subtitle = subtitle, .totalLabel = count, .totalProgress = total, .scroll = list.view, .zoneTemplate = BuildZoneTemplate()});
 }

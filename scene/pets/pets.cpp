@@ -19,17 +19,16 @@ void BuildWorldLabelTemplate()
 {
     Object& root = Object::CreateTemplate(std::string(PetWorldLabel::TemplateName));
     Object& sheet = UI::AddBillboard(root, "Sheet", {}, {260, 68});
-    PetWorldLabel& label = root.Add<PetWorldLabel>();
-    label.nameText = UI::AddText(sheet, "Name", UI::FromTop(0, 34), {}, {.size = 27});
-    label.incomeText = UI::AddText(sheet, "Income", UI::FromBottom(0, 36), {}, {.size = 29, .color = Palette::Yellow});
+    Text& name = UI::AddText(sheet, "Name", UI::FromTop(0, 34), {}, {.size = 27});
+    Text& income = UI::AddText(sheet, "Income", UI::FromBottom(0, 36), {}, {.size = 29, .color = Palette::Yellow});
+    root.Add<PetWorldLabel>().Setup(name, income);
 }
 
 void BuildIncomePopupTemplate()
 {
     Object& root = Object::CreateTemplate(std::string(PetIncomePopup::TemplateName));
     Object& sheet = UI::AddBillboard(root, "Sheet", {}, {260, 56});
-    root.Add<PetIncomePopup>().incomeText =
-        UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 40, .color = Palette::CashText});
+    root.Add<PetIncomePopup>().Setup(UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 40, .color = Palette::CashText}));
 }
 
 void BuildPetPen()

@@ -21,9 +21,10 @@ PetInventoryRow& BuildRowTemplate()
         UI::AddPlate(card, "Slot", UI::Pinned(Anchor::Left, {12, 0}, Vec2(104)), Palette::Slot, "slot").Owner();
 
     PetInventoryRow& row = card.Add<PetInventoryRow>();
-    row.petImage = UI::AddIcon(slot, "PetImage", UI::Fill(4));
-    row.petText = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = 12, .bottom = 12}), {},
+    Image& picture = UI::AddIcon(slot, "PetImage", UI::Fill(4));
+    Text& text = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = 12, .bottom = 12}), {},
                               {.size = 36, .alignment = Anchor::Left, .wrap = true});
+    row.Setup(picture, text);
     UI::AddButton(card, "Action", UI::Pinned(Anchor::Right, {-12, 0}, {216, 98}),
                   {.color = Palette::Orange, .label = "Unequip", .fontSize = 34});
     return row;

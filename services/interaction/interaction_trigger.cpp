@@ -21,6 +21,12 @@ void InteractionTrigger::OnInteractionCompleted()
     onInteractionComplete.Raise();
 }
 
+void InteractionTrigger::Begin()
+{
+    FindPlayer();
+    playerTransform = PlayerLookup::Find(playerTransform, {});
+}
+
 void InteractionTrigger::OnPlayerEnter()
 {
     if (InteractionPanel* panel = InteractionPanel::Instance())

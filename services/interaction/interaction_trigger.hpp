@@ -33,6 +33,8 @@ public:
     virtual void OnInteractionCompleted();
 
 protected:
+    /// Takes the registered player even when `autoFindPlayer` is off.
+    void Begin() override;
     void OnPlayerEnter() override;
     void OnPlayerExit() override;
     void DrawGizmos() override;

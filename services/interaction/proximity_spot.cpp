@@ -4,7 +4,7 @@
 
 void ProximitySpot::Begin()
 {
-    playerTransform = PlayerLookup::Find(playerTransform, autoFindPlayer ? std::string_view(playerTag) : "");
+    FindPlayer();
 }
 
 void ProximitySpot::Tick()
@@ -20,9 +20,17 @@ void ProximitySpot::Tick()
 
 void ProximitySpot::DrawGizmos()
 {
+    if (!showGizmosAlways)
+        return;
     Gizmos::WireSphere(Owner().Position(), detectionRadius, gizmoColor);
     if (playerTransform)
         Gizmos::Line(Owner().Position(), playerTransform->Position(), playerInside ? Colors::Green : Colors::Red);
+}
+
+void ProximitySpot::FindPlayer()
+{
+    if (!playerTransform && autoFindPlayer)
+        playerTransform = PlayerLookup::Find(nullptr, playerTag);
 }
 
 bool ProximitySpot::IsPlayerWithinRadius() const

@@ -10,11 +10,12 @@ class ProximitySpot : public Component {
 public:
     /// Metres, in three dimensions. A player exactly on the radius is inside.
     float detectionRadius = 3;
-    /// When empty, it is looked up once, before the first frame.
+    /// When empty, `autoFindPlayer` has it looked up once, before the first frame.
     Ref<Object> playerTransform;
     bool autoFindPlayer = true;
     std::string playerTag{PlayerLookup::DefaultTag};
     Color gizmoColor = Colors::Cyan;
+    bool showGizmosAlways = true;
 
     float DetectionRadius() const { return detectionRadius; }
     /// As of the last Tick.
@@ -30,6 +31,8 @@ protected:
     virtual void OnPlayerEnter() {}
     virtual void OnPlayerExit() {}
 
+    /// Does nothing when the player is known or `autoFindPlayer` is off.
+    void FindPlayer();
     /// Measures now. False without a player.
     bool IsPlayerWithinRadius() const;
 

@@ -33,7 +33,10 @@ TEST_F(SpotsTest, ThePlayerIsTheAuthoredOneThenTheTaggedThenTheRegistered)
     EXPECT_EQ(PlayerLookup::Find(), &tagged);
     EXPECT_EQ(PlayerLookup::Find(&early.Owner()), &early.Owner());
 
+    auto& manual = Object::Create("Manual").Add<ProximitySpot>();
+    manual.autoFindPlayer = false;
     Step();
+    EXPECT_FALSE(manual.IsPlayerInside());
     EXPECT_FALSE(early.IsPlayerInside()) << "a spot looks only once";
     early.SetPlayer(&tagged);
     Step();
