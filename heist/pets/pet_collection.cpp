@@ -15,39 +15,39 @@ namespace {
 /// Far more than slots and pen can hold; it only keeps a damaged count from stalling the start.
 constexpr int MaxSavedPets = 1000;
 
-std::string KeyOf(int index, std::string_view field)
+std::string PetKey(int index, std::string_view field)
 {
     return fmt::format("{}{}{}", PetCollection::EntryPrefix, index, field);
 }
 
 std::optional<PetRecord> ReadPet(int index, const PetCatalog* catalog)
 {
-    std::string uid = Saved::String(KeyOf(index, "_uid"));
-    const PetDefinition* kind = PetDefinitionResolver::Resolve(Saved::String(KeyOf(index, "_definition")), catalog);
+    std::string uid = Saved::String(PetKey(index, "_uid"));
+    const PetDefinition* kind = PetDefinitionResolver::Resolve(Saved::String(PetKey(index, "_definition")), catalog);
     if (uid.empty() || !kind)
         return std::nullopt;
     return PetRecord{
         .Uid = std::move(uid),
         .Definition = kind,
-        .Area = static_cast<PetArea>(Saved::IntInRange(KeyOf(index, "_area"), 0, PetAreaCount - 1, 0)),
-        .SizeMultiplier = EggSizeSystem::Clamp(Saved::Float(KeyOf(index, "_size"))),
-        .Equipped = Saved::Flag(KeyOf(index, "_equipped")),
-        .LocalPosition = {Saved::Float(KeyOf(index, "_x")), Saved::Float(KeyOf(index, "_y")),
-                          Saved::Float(KeyOf(index, "_z"))},
+        .Area = static_cast<PetArea>(Saved::IntInRange(PetKey(index, "_area"), 0, PetAreaCount - 1, 0)),
+        .SizeMultiplier = EggSizeSystem::Clamp(Saved::Float(PetKey(index, "_size"))),
+        .Equipped = Saved::Flag(PetKey(index, "_equipped")),
+        .LocalPosition = {Saved::Float(PetKey(index, "_x")), Saved::Float(PetKey(index, "_y")),
+                          Saved::Float(PetKey(index, "_z"))},
     };
 }
 
 void WritePet(int index, const PetRecord& pet)
 {
     auto& prefs = TovaskSDK::Prefs();
-    Saved::SetString(KeyOf(index, "_uid"), pet.Uid, true);
-    Saved::SetString(KeyOf(index, "_definition"), pet.Definition->id, true);
-    prefs.SetInt(KeyOf(index, "_area"), static_cast<int>(pet.Area), true);
-    prefs.SetFloat(KeyOf(index, "_size"), pet.SizeMultiplier, true);
-    prefs.SetInt(KeyOf(index, "_equipped"), pet.Equipped ? 1 : 0, true);
-    prefs.SetFloat(KeyOf(index, "_x"), pet.LocalPosition.x, true);
-    prefs.SetFloat(KeyOf(index, "_y"), pet.LocalPosition.y, true);
-    prefs.SetFloat(KeyOf(index, "_z"), pet.LocalPosition.z, true);
+    Saved::SetString(PetKey(index, "_uid"), pet.Uid, true);
+    Saved::SetString(PetKey(index, "_definition"), pet.Definition->id, true);
+    prefs.SetInt(PetKey(index, "_area"), static_cast<int>(pet.Area), true);
+    prefs.SetFloat(PetKey(index, "_size"), pet.SizeMultiplier, true);
+    prefs.SetInt(PetKey(index, "_equipped"), pet.Equipped ? 1 : 0, true);
+    prefs.SetFloat(PetKey(index, "_x"), pet.LocalPosition.x, true);
+    prefs.SetFloat(PetKey(index, "_y"), pet.LocalPosition.y, true);
+    prefs.SetFloat(PetKey(index, "_z"), pet.LocalPosition.z, true);
 }
 
 bool HasRoomForPet()
@@ -279,7 +279,7 @@ void PetCollection::Save() const
     const int count = static_cast<int>(pets.size());
     const int storedCount = Saved::Count(CountKey, MaxSavedPets);
     for (int stale = count; stale < storedCount; ++stale)
-        Saved::SetString(KeyOf(stale, "_uid"), "", true);
+        Saved::SetString(PetKey(stale, "_uid"), "", true);
     TovaskSDK::Prefs().SetInt(CountKey, count, true);
     Saved::SetString(SelectedKey, selectedUid, true);
     for (int i = 0; i < count; ++i)

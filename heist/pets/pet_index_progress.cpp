@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string KeyOf(std::string_view id)
+std::string DiscoveryKey(std::string_view id)
 {
     return std::string(PetIndexProgress::KeyPrefix).append(id);
 }
@@ -26,14 +26,14 @@ bool PetIndexProgress::Contains(std::string_view id) const
     if (IsBlank(id))
         return false;
     const auto cached = known.find(id);
-    return (cached != known.end() ? cached : known.emplace(id, read(KeyOf(id))).first)->second;
+    return (cached != known.end() ? cached : known.emplace(id, read(DiscoveryKey(id))).first)->second;
 }
 
 bool PetIndexProgress::Discover(std::string_view id)
 {
     if (IsBlank(id) || Contains(id))
         return false;
-    write(KeyOf(id));
+    write(DiscoveryKey(id));
     known.find(id)->second = true;
     return true;
 }
