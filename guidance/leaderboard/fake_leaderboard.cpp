@@ -73,7 +73,7 @@ std::vector<Row> Build(Board board, double playerScore, int topCount, int around
     const std::int64_t own = GetPlayerPosition(board, ownScore);
 
     std::map<std::int64_t, Row> rows;
-    rows[own] = {own, GameLocalization::Get("YOU"), ownScore, true};
+    rows[own] = {own, PlayerName(), ownScore, true};
     for (int i = 0; i < std::ssize(TopNames); ++i) {
         const std::int64_t position = i + 1 < own ? i + 1 : i + 2;
         rows[position] = {position, TopNames[i], GetTopScores(board)[i]};
@@ -103,6 +103,11 @@ std::vector<Row> Build(Board board, double playerScore, int topCount, int around
     for (auto& [position, row] : rows)
         ordered.push_back(std::move(row));
     return ordered;
+}
+
+std::string PlayerName()
+{
+    return GameLocalization::Get("YOU");
 }
 
 std::int64_t GetPlayerPosition(Board board, double playerScore)

@@ -26,6 +26,8 @@ inline constexpr std::int64_t TotalPlayers = 1'248'907;
 /// The first `topCount` positions, and the player with `around` neighbours on each side, in order of position.
 std::vector<Row> Build(Board board, double playerScore, int topCount, int around);
 
+/// In the current language.
+std::string PlayerName();
 /// With the rank drift, which does not reach the top three. A tie goes to the player.
 std::int64_t GetPlayerPosition(Board board, double playerScore);
 /// Without the drift: 4 to ZeroScorePosition.

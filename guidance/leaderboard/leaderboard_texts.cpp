@@ -88,8 +88,8 @@ void LeaderboardTexts::Tick()
 
 void LeaderboardTexts::RefreshIfChanged()
 {
-    const Inputs inputs{GetIncomePerSecond(), PetCollection::EnsureInstance().DiscoveredPetCount(),
-                        LeaderboardRankDrift::Current(), GameLocalization::Current()};
+    const Inputs inputs{GetIncomePerSecond(), GetDiscoveredPetCount(), LeaderboardRankDrift::Current(),
+                        GameLocalization::Current()};
     if (std::exchange(drawn, inputs) == inputs)
         return;
     SetText(incomeInSecText, TableOf(Board::Income, inputs.income));
@@ -107,4 +107,9 @@ double LeaderboardTexts::GetIncomePerSecond()
     if (const PetCollection* pets = PetCollection::Instance())
         income += pets->EquippedIncomePerSecond();
     return std::floor(std::max(0.0, income));
+}
+
+int LeaderboardTexts::GetDiscoveredPetCount()
+{
+    return PetCollection::EnsureInstance().DiscoveredPetCount();
 }

@@ -28,6 +28,11 @@ public:
     static std::string SanitizeName(std::string_view name);
 
     void RefreshLeaderboards();
+    void RefreshIfChanged();
+
+    /// The two scores. The income is that of the base and the pets together, in whole dollars.
+    double GetIncomePerSecond();
+    static int GetDiscoveredPetCount();
 
 private:
     /// All that the tables depend on.
@@ -43,9 +48,6 @@ private:
     void OnEnabled() override;
     void OnDisabled() override { whileEnabled.Clear(); }
     void Tick() override;
-
-    void RefreshIfChanged();
-    double GetIncomePerSecond();
 
     /// In real time.
     double nextPollTime = 0;

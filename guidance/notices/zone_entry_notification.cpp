@@ -82,9 +82,9 @@ void ZoneEntryNotification::ShowZone(PetArea area)
 
 void ZoneEntryNotification::Wake()
 {
-    ResolveReferences();
+    ResolveReferences(true);
     RebuildOrderedZones();
-    Hide();
+    HideImmediately();
 }
 
 void ZoneEntryNotification::OnEnabled()
@@ -95,11 +95,10 @@ void ZoneEntryNotification::OnEnabled()
 void ZoneEntryNotification::OnDisabled()
 {
     whileEnabled.Clear();
-    animationRoutine.Stop();
-    Hide();
+    HideImmediately();
 }
 
-void ZoneEntryNotification::ResolveReferences()
+void ZoneEntryNotification::ResolveReferences(bool addMissingCanvasGroup)
 {
     if (!notificationObject && animatedRect)
         notificationObject = animatedRect->Owner();
@@ -110,9 +109,17 @@ void ZoneEntryNotification::ResolveReferences()
     if (!zoneText)
         zoneText = notificationObject->GetInChildren<Text>(Inactive::Include);
     if (!canvasGroup)
-        canvasGroup = notificationObject->GetOrAdd<CanvasGroup>();
+        canvasGroup = notificationObject->Get<CanvasGroup>();
+    if (!canvasGroup && addMissingCanvasGroup)
+        canvasGroup = notificationObject->Add<CanvasGroup>();
     if (animatedRect)
         basePosition = animatedRect->AnchoredPosition();
+}
+
+void ZoneEntryNotification::ResolvePlayer()
+{
+    if (!player)
+        player = PlayerLookup::Find(nullptr, {});
 }
 
 void ZoneEntryNotification::RebuildOrderedZones()
@@ -123,8 +130,7 @@ void ZoneEntryNotification::RebuildOrderedZones()
 
 void ZoneEntryNotification::TrackZone()
 {
-    if (!player)
-        player = PlayerLookup::Find(nullptr, {});
+    ResolvePlayer();
     if (!player)
         return;
 
@@ -188,6 +194,12 @@ Routine ZoneEntryNotification::Animate()
         co_await NextFrame();
     }
     animatedRect->SetAnchoredPosition(from + movement);
+    Hide();
+}
+
+void ZoneEntryNotification::HideImmediately()
+{
+    animationRoutine.Stop();
     Hide();
 }
 

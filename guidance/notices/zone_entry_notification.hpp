@@ -58,6 +58,8 @@ public:
 
     /// Shows the banner of that area's first row, wherever the player is.
     void ShowZone(PetArea area);
+    void Show(const Zone& zone);
+    void HideImmediately();
 
 private:
     void Wake() override;
@@ -66,13 +68,13 @@ private:
     void Begin() override { TrackZone(); }
     void Tick() override { TrackZone(); }
 
-    void ResolveReferences();
+    void ResolveReferences(bool addMissingCanvasGroup);
+    void ResolvePlayer();
     void RebuildOrderedZones();
     void TrackZone();
     const Zone* FindZone(float playerZ) const;
     bool HasCrossedBoundary(const Zone* nextZone, float playerZ) const;
 
-    void Show(const Zone& zone);
     Routine Animate();
     void Hide();
     void RefreshLocalization();

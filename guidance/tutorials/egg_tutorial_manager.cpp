@@ -187,9 +187,11 @@ void EggTutorialManager::OnPetAdded(const PetRecord& pet, int slot)
 {
     if (currentStage != WaitForHatchedPet)
         return;
+    tracking.CapturePet(&pet, slot);
+    tracking.DeselectTrackedPet();
     if (hatchPanel)
         hatchPanel->Close();
-    SetStage(FollowPet(pet, slot));
+    SetStage(SelectPetSlot);
 }
 
 void EggTutorialManager::OnPetPlaced(const PetRecord& pet)
@@ -326,9 +328,9 @@ EggTutorialStage EggTutorialManager::FollowPlacedEgg(PlacedEgg& egg)
     return egg.IsReady() ? OpenHatchPanel : WaitForEgg;
 }
 
-EggTutorialStage EggTutorialManager::FollowPet(const PetRecord& pet, int slot)
+EggTutorialStage EggTutorialManager::FollowPet(const PetRecord& pet)
 {
-    tracking.CapturePet(&pet, slot);
+    tracking.CapturePet(&pet);
     if (pet.Equipped)
         return WaitForCash;
     tracking.DeselectTrackedPet();

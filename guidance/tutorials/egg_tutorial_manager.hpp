@@ -72,7 +72,7 @@ private:
 
     /// These three capture an egg or a pet, and return the stage that it calls for.
     EggTutorialStage FollowPlacedEgg(PlacedEgg& egg);
-    EggTutorialStage FollowPet(const PetRecord& pet, int slot = EggInventory::None);
+    EggTutorialStage FollowPet(const PetRecord& pet);
     EggTutorialStage FollowRemainingEgg();
     /// False when none is being carried.
     bool CaptureStolenEgg();

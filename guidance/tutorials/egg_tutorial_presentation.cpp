@@ -36,6 +36,11 @@ void PointAtQuickSlot(int slot)
         view->SetTutorialFingerVisible(slot >= 0 && view->SlotIndex() == slot);
 }
 
+void HideAllInventoryFingers()
+{
+    PointAtQuickSlot(EggInventory::None);
+}
+
 } // namespace
 
 void EggTutorialPresentation::EnsurePlacementFinger()
@@ -71,7 +76,7 @@ void EggTutorialPresentation::ApplyStagePresentation(EggTutorialStage stage, boo
 
     switch (stage) {
     case FindEgg:
-        SetShown(setup.firstEggPickupHintObject, !firstEggHintDismissed && !TovaskSDK::Device().IsMobile());
+        SetFirstEggPickupHintVisible(!firstEggHintDismissed);
         SetArrowToNearestEgg();
         break;
     case CarryEggToSafeZone: SetArrowTarget(setup.safeZonePoint); break;
@@ -126,15 +131,14 @@ void EggTutorialPresentation::Refresh(EggTutorialStage stage)
 
 void EggTutorialPresentation::ClearAllPresentation()
 {
-    arrowEggTarget = nullptr;
     rowFingerTarget = nullptr;
-    SetArrowTarget(nullptr);
-    PointAtQuickSlot(EggInventory::None);
+    ClearArrows();
+    HideAllInventoryFingers();
     if (setup.hatchPanel)
         setup.hatchPanel->ClearTutorialHints();
     SetPlacementFingerVisible(false);
     SetPurchaseHintsVisible(false);
-    SetShown(setup.firstEggPickupHintObject, false);
+    SetFirstEggPickupHintVisible(false);
 }
 
 bool EggTutorialPresentation::IsRefreshDue(double interval)
@@ -149,6 +153,12 @@ void EggTutorialPresentation::SetArrowTarget(Object* target)
 {
     if (setup.arrowPathGenerator)
         setup.arrowPathGenerator->LeadTo(target);
+}
+
+void EggTutorialPresentation::ClearArrows()
+{
+    arrowEggTarget = nullptr;
+    SetArrowTarget(nullptr);
 }
 
 void EggTutorialPresentation::SetArrowToNearestEgg()
@@ -242,4 +252,9 @@ void EggTutorialPresentation::SetPurchaseHintsVisible(bool visible)
 {
     for (Object* hint : setup.treadmillPurchaseHintObjects)
         SetShown(hint, visible);
+}
+
+void EggTutorialPresentation::SetFirstEggPickupHintVisible(bool visible)
+{
+    SetShown(setup.firstEggPickupHintObject, visible && !TovaskSDK::Device().IsMobile());
 }

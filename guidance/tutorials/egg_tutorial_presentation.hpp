@@ -33,6 +33,7 @@ private:
     bool IsRefreshDue(double interval);
 
     void SetArrowTarget(Object* target);
+    void ClearArrows();
     void SetArrowToNearestEgg();
     void TurnToward(const Object* point);
 
@@ -47,6 +48,8 @@ private:
     bool IsPlacementSpotInView() const;
 
     void SetPurchaseHintsVisible(bool visible);
+    /// It speaks of keys, so a mobile device never shows it.
+    void SetFirstEggPickupHintVisible(bool visible);
 
     EggTutorialSetup& setup;
     EggTutorialTracking& tracking;

@@ -68,7 +68,7 @@ void EggTutorialTracking::ClearTrackedEgg()
     trackedPlacedEgg = nullptr;
 }
 
-int EggTutorialTracking::FindInventoryEgg() const
+int EggTutorialTracking::FindInventoryEgg(bool allowAny) const
 {
     if (const auto* lastSeen = QuickEntry(trackedEgg.quickSlot); lastSeen && MatchesTrackedEgg(*lastSeen))
         return trackedEgg.quickSlot;
@@ -77,13 +77,13 @@ int EggTutorialTracking::FindInventoryEgg() const
     for (int slot = 0; const EggInventory::Entry* entry = QuickEntry(slot); ++slot) {
         if (MatchesTrackedEgg(*entry))
             return slot;
-        if (entry->IsEgg() && substitute == EggInventory::None)
+        if (allowAny && entry->IsEgg() && substitute == EggInventory::None)
             substitute = slot;
     }
     return substitute;
 }
 
-PlacedEgg* EggTutorialTracking::FindPlacedEgg(bool readyOnly) const
+PlacedEgg* EggTutorialTracking::FindPlacedEgg(bool allowAny, bool readyOnly) const
 {
     const auto isEligible = [readyOnly](const PlacedEgg* egg) {
         return egg && !egg->IsOpening() && (!readyOnly || egg->IsReady());
@@ -105,12 +105,12 @@ PlacedEgg* EggTutorialTracking::FindPlacedEgg(bool readyOnly) const
         if (!soonest || egg->HatchReadyUnixSeconds() < soonest->HatchReadyUnixSeconds())
             soonest = egg;
     }
-    return sameKind ? sameKind : soonest;
+    return sameKind || !allowAny ? sameKind : soonest;
 }
 
 PlacedEgg* EggTutorialTracking::FindReadyEgg()
 {
-    PlacedEgg* ready = FindPlacedEgg(true);
+    PlacedEgg* ready = FindPlacedEgg(true, true);
     if (ready != trackedPlacedEgg)
         CapturePlacedEgg(ready);
     return ready;

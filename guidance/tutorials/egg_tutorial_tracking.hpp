@@ -43,10 +43,12 @@ public:
     void ClearTrackedEgg();
     void ClearTrackedPet() { trackedPet = {}; }
 
-    /// The quick slot of the tutorial's egg, else of any egg, else EggInventory::None. The backpack does not count.
-    int FindInventoryEgg() const;
-    /// The tutorial's egg, else one of its kind, else the one that is ready first. Never one that is opening.
-    PlacedEgg* FindPlacedEgg(bool readyOnly = false) const;
+    /// The quick slot of the tutorial's egg, else with `allowAny` of any egg, else EggInventory::None. The backpack
+    /// does not count.
+    int FindInventoryEgg(bool allowAny = true) const;
+    /// The tutorial's egg, else one of its kind, else with `allowAny` the one that is ready first. Never one that is
+    /// opening.
+    PlacedEgg* FindPlacedEgg(bool allowAny = true, bool readyOnly = false) const;
     /// Also captures what it finds.
     PlacedEgg* FindReadyEgg();
     /// With `allowAny`, the newest pet in the inventory stands in for one that is gone.

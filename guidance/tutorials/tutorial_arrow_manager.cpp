@@ -6,6 +6,7 @@
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/base/player_base.hpp"
 #include "mubbles/catalog/mubble_pickup.hpp"
+#include "mubbles/inventory/mubble_inventory.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
 #include "player/economy/cash_manager.hpp"
 #include "player/speed/speed_upgrade_panel.hpp"
@@ -27,6 +28,12 @@ bool IsCarryingMubble()
 {
     const PlayerMubbleCarrier* carrier = PlayerMubbleCarrier::Instance();
     return carrier && carrier->IsCarrying();
+}
+
+bool HasMubbleToPlace()
+{
+    const MubbleInventory* inventory = MubbleInventory::Instance();
+    return IsCarryingMubble() || (inventory && !inventory->IsEmpty(0));
 }
 
 } // namespace
@@ -61,7 +68,7 @@ void TutorialArrowManager::Tick()
     // A Mubble can run out of time, be taken by a wave, or be sold. The arrows must not go on leading to nothing.
     const bool targetIsGone =
         (currentState == TutorialState::GoToMubble && !currentTargetMubble) ||
-        (currentState == TutorialState::GoToBase && !IsCarryingMubble()) ||
+        (currentState == TutorialState::GoToBase && !HasMubbleToPlace()) ||
         (currentState == TutorialState::GoToCollectZone && !(lastPlacedSlot && lastPlacedSlot->IsOccupied()));
     if (targetIsGone)
         Resume();
@@ -103,7 +110,7 @@ void TutorialArrowManager::Resume()
         if (!SetTargetToOccupiedSlotAndSubscribe())
             SetState(TutorialState::GoToMubble);
         break;
-    case TutorialState::GoToSpeedShop: SetArrowTarget(speedUpgradeTrigger); break;
+    case TutorialState::GoToSpeedShop: SetTargetToSpeedShop(); break;
     case TutorialState::Completed: break;
     }
 }
@@ -135,7 +142,7 @@ void TutorialArrowManager::OnMoneyCollectedEvent()
     slotSubscription.Clear();
     if (CashManager::CashOrZero() >= SpeedShopThreshold) {
         SetState(TutorialState::GoToSpeedShop);
-        SetArrowTarget(speedUpgradeTrigger);
+        SetTargetToSpeedShop();
         Log::Info("[TutorialArrowManager] Достаточно денег -> идём в магазин скорости");
     } else {
         SetState(TutorialState::GoToMubble);
@@ -185,6 +192,11 @@ void TutorialArrowManager::SetTargetToBase()
         SetArrowTarget(slot);
     else
         SetArrowTarget(playerBase);
+}
+
+void TutorialArrowManager::SetTargetToSpeedShop()
+{
+    SetArrowTarget(speedUpgradeTrigger);
 }
 
 bool TutorialArrowManager::SetTargetToOccupiedSlotAndSubscribe()

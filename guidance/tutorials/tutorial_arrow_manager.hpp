@@ -50,6 +50,7 @@ private:
     MubblePickup* FindNearestMubble() const;
     void SetTargetToNearestMubble();
     void SetTargetToBase();
+    void SetTargetToSpeedShop();
     bool SetTargetToOccupiedSlotAndSubscribe();
     void WatchSlot(BaseSlot& slot);
     void SetArrowTarget(const Component* target);

@@ -273,8 +273,8 @@ void BaseSlot::CheckPlayerInCollectZone()
 {
     const Vec3 player = Owner().ToLocal(playerTransform->Position());
     const bool inside = Bounds::Around(collectZoneOffset, collectZoneSize).Contains(player);
-    // Stepping in counts once it has paid, or one who is there before the first income would wait for ever.
-    playerInCollectZone = inside && (playerInCollectZone || CollectMoney() > 0);
+    if (!std::exchange(playerInCollectZone, inside) && inside)
+        CollectMoney();
 }
 
 void BaseSlot::PlaceFromInventory()

@@ -10,6 +10,7 @@
 #include "heist/eggs/egg_pen.hpp"
 #include "heist/eggs/placed_egg.hpp"
 #include "heist/pets/pet_collection.hpp"
+#include "mubbles/base/base_slot.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
 #include "player/economy/cash_manager.hpp"
 #include "player/treadmills/treadmill_upgrade_panel.hpp"
@@ -99,6 +100,9 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
     ASSERT_TRUE(Reaches(*game, TutorialState::Completed, 300)) << static_cast<int>(MubbleState());
     EXPECT_FALSE(IsShowing("Grab a Mubble"));
     EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
+
+    game->Restart();
+    EXPECT_EQ(log.Lines(Log::Level::Error), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstRun, BothControls(), ControlsName);
@@ -218,6 +222,21 @@ TEST_F(MubbleTutorial, LeadsBackToAMubbleUntilOneHasEarnedEnough)
     // As a wave does.
     ASSERT_TRUE(Reaches(*game, State::GoToBase));
     PlayerMubbleCarrier::Instance()->Drop();
+    game->Step();
+    EXPECT_EQ(MubbleState(), State::GoToMubble);
+
+    // One that is only put away can still be placed.
+    ASSERT_TRUE(Reaches(*game, State::GoToBase));
+    PlayerMubbleCarrier::Instance()->StoreTransitInInventory();
+    PlayerMubbleCarrier::Instance()->Drop();
+    game->Step();
+    EXPECT_EQ(MubbleState(), State::GoToBase);
+    game->Press(Key::Digit3);
+
+    // A slot that is emptied earns nothing to collect.
+    ASSERT_TRUE(Reaches(*game, State::GoToCollectZone));
+    for (BaseSlot* slot : Scene::FindAll<BaseSlot>())
+        slot->Clear();
     game->Step();
     EXPECT_EQ(MubbleState(), State::GoToMubble);
 

@@ -121,6 +121,20 @@ TEST_F(Base, APileIsPaidOncePerEntryAndNeverTwice)
     EXPECT_EQ(Saved::Double("base_slot_Slot1_money"), 10);
 }
 
+TEST_F(Base, SteppingInBeforeThereIsAPileUsesUpTheEntry)
+{
+    Slot().SetMubble(Kind("A"));
+    MovePlayerTo(Slot().CollectZoneCenter());
+    Run(1.5);
+    EXPECT_EQ(Slot().AccumulatedMoney(), 10);
+
+    MovePlayerTo(Slot().CollectZoneCenter() + WorldForward * 5.0f);
+    Step();
+    MovePlayerTo(Slot().CollectZoneCenter());
+    Step();
+    EXPECT_EQ(Slot().AccumulatedMoney(), 0);
+}
+
 TEST_F(Base, ASaleIsPaidAndSavedAtOnce)
 {
     Slot().SetMubble(Kind("B"), 99, 5);

@@ -67,7 +67,7 @@ bool Newcomer::PressAtFinger()
 bool Newcomer::HoldPrompt()
 {
     const InteractionPanel& prompt = *InteractionPanel::Instance();
-    const std::string& action = prompt.actionText->text;
+    const std::string action = prompt.actionText->text;
     if (!prompt.IsVisible() || (action != "Steal" && action != "Get" && action != "Place"))
         return false;
 
@@ -82,6 +82,9 @@ bool Newcomer::HoldPrompt()
         game.Click(*prompt.PanelRoot(), seconds);
     }
     game.WaitUntil([&] { return !prompt.IsVisible(); }, 1);
+    // They admire a Mubble that they have placed, which gives it time to earn something to collect.
+    if (action == "Place")
+        game.Wait(1);
     return true;
 }
 
