@@ -120,6 +120,7 @@ void Engine::Draw()
     Scheduler::Get().DrawGizmos();
     Rendering::DrawWorld();
     Interface::Draw();
+    Rendering::EndFrame();
 }
 
 void Engine::Deliver(AppNotice notice)

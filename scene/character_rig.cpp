@@ -32,10 +32,17 @@ Object& BuildCharacterRig(Object& character, const Model& model)
         capsule.center = {0, capsule.height / 2, 0};
     });
     character.Add<BlobShadow>();
-    character.CreateChild("CarryPoint", {0, 1.25f, 0.75f});
 
     PlayerTrailVisuals& trails = character.Add<PlayerTrailVisuals>();
     for (const TrailContent::Effect& effect : TrailContent::Get().effects)
         trails._trailVisuals.emplace_back(AddTrail(character, effect));
     return model.Instantiate(&character);
+}
+
+Object& AddCarryPoint(Object& character, std::string name)
+{
+    Object& point = character.CreateChild(std::move(name), {0, 1.8f, 0.1f});
+    // At full size the largest eggs and pets would fill the view.
+    point.SetLocalScale(0.85f);
+    return point;
 }

@@ -10,6 +10,7 @@
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
 #include "services/shared/player_lookup.hpp"
+#include "services/ui/signs.hpp"
 
 namespace {
 
@@ -25,6 +26,12 @@ void AddSkins(Object& player, Object& body)
         look.model = skin.model;
         wardrobe._skins.push_back({number, visual});
     }
+}
+
+/// No label may stand in front of this.
+void KeepInSight(Object& player)
+{
+    UI::AddBillboard(player, "Outline", WorldUp, {80, 170}).Get<Canvas>()->standing = Standing::Subject;
 }
 
 Object& BuildCamera(Object& player)
@@ -49,6 +56,7 @@ void BuildPlayerCharacter(const Stage& stage)
     player.SetName("Player");
     player.SetTag(std::string(PlayerLookup::DefaultTag));
     AddSkins(player, BuildCharacterRig(player, *content.skins.front().model));
+    KeepInSight(player);
 
     ThirdPersonController& controller = player.Add<ThirdPersonController>();
     controller.jumpForce = content.jumpForce;

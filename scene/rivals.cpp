@@ -83,7 +83,7 @@ void AddHut(BotBase& base)
     base.paintwork.emplace_back(roof);
 
     Object& sign = UI::AddBillboard(hut, "NameSign", {0, 4.6f, 0}, {400, 120}, 60);
-    sign.Get<Canvas>()->minDistance = 6;
+    sign.Get<Canvas>()->minDistance = 10;
     base.signPlate = UI::AddPanel(sign, "Plate", UI::Fill());
     UI::AddIcon(sign, "Icon", UI::At(Anchor::Left, {60, 6}, Vec2(116)), Sprite("home"));
     base.signText = UI::AddText(sign, "Name", UI::Inset({.left = 120, .right = 24}), {}, {.size = 72});
@@ -107,7 +107,7 @@ void BuildBaseTemplate(const Data& tuning)
 Object& BuildNameplateTemplate()
 {
     Object& root = Object::CreateTemplate("BotNameplate");
-    UI::AddText(UI::AddBillboard(root, "Sheet", {}, {260, 64}, 35), "Name", UI::Fill(), {}, {.size = 38});
+    UI::AddText(UI::AddTag(root, "Sheet", {}, {260, 64}, 35), "Name", UI::Fill(), {}, {.size = 38});
     return root;
 }
 
@@ -116,10 +116,11 @@ void BuildBotTemplate(const Data& tuning)
     Object& root = Object::CreateTemplate("Bot");
     BuildCharacterRig(root, Model::Get("rival_1"));
     BotAgent& agent = root.Add<BotAgent>();
-    agent.carryPoint = root.CreateChild("BotCarryPoint", {0, 0.85f, 0.65f});
+    agent.carryPoint = AddCarryPoint(root, "BotCarryPoint");
 
     BotBrain& brain = root.Add<BotBrain>();
     brain.nameplateTemplate = BuildNameplateTemplate();
+    brain.nameplateLocalOffset.y = 2.9f;
     tuning.ReadInto("stealWeight", brain.stealWeight);
     tuning.ReadInto("startEggsMax", brain.startEggsMax);
     tuning.ReadInto("startPetsMin", brain.startPetsMin);

@@ -15,19 +15,49 @@ namespace {
 
 constexpr float StandSpacing = 3.4f;
 
-void AddStand(Object& place, const CharacterContent::Skin& skin, int number, float x)
+/// Fills the place of a stand until that appears.
+class Understudy : public Component {
+public:
+    Ref<Object> stand;
+
+private:
+    void LateTick() override
+    {
+        if (stand->IsActiveSelf())
+            Owner().Destroy();
+    }
+};
+
+/// Returns the figure.
+Object& AddDisplay(Object& stand, const Model& model, Color pedestalColor)
 {
-    Object& stand = place.CreateChild(skin.name + "Stand", {x, 0, -0.3f});
-    Model::Get("skin_pedestal").Instantiate(&stand, "Pedestal").Get<MeshRenderer>()->material.color = skin.color;
-    Object& figure = skin.model->Instantiate(&stand, "Figure");
+    Model::Get("skin_pedestal").Instantiate(&stand, "Pedestal").Get<MeshRenderer>()->material.color = pedestalColor;
+    Object& figure = model.Instantiate(&stand, "Figure");
     figure.SetLocalPosition({0, 0.5f, 0});
     figure.Add<RandomizeAnimationStart>();
-    Object& nameplate = UI::AddBillboard(stand, "Nameplate", {0, 3, 0}, {280, 64}, 30);
-    UI::AddLabel(nameplate, "Name", UI::Fill(), skin.name, {.size = 46});
 
     CapsuleCollider& solid = stand.Add<CapsuleCollider>();
     solid.radius = 0.7f;
     solid.height = 4;
+    return figure;
+}
+
+/// A dark figure under a padlock, for as long as the tutorial keeps the stand hidden.
+void AddUnderstudy(Object& stand, const Model& model)
+{
+    Object& locked = stand.Parent()->CreateChild("LockedSkin", stand.LocalPosition());
+    locked.Add<Understudy>().stand = stand;
+    AddDisplay(locked, model, Color::Hex(0x9AA0BC)).Get<MeshRenderer>()->material.color = Color::Hex(0x1C1838);
+    UI::AddIcon(UI::AddBillboard(locked, "Padlock", {0, 3.1f, 0}, Vec2(90)), "Icon", UI::Fill(), Sprite("lock"));
+}
+
+void AddStand(Object& place, const CharacterContent::Skin& skin, int number, float x)
+{
+    Object& stand = place.CreateChild(skin.name + "Stand", {x, 0, -0.3f});
+    AddDisplay(stand, *skin.model, skin.color);
+    AddUnderstudy(stand, *skin.model);
+    Object& nameplate = UI::AddTag(stand, "Nameplate", {0, 3, 0}, {280, 64}, 30);
+    UI::AddLabel(nameplate, "Name", UI::Fill(), skin.name, {.size = 46});
 
     SkinStand& spot = stand.Add<SkinStand>();
     spot._skinNumber = number;

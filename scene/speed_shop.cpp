@@ -62,7 +62,7 @@ void BuildSpeedShop(const Stage& stage)
     Object& shop = stage.CreatePlace("SpeedShop");
     Model::Get("speed_shop_floor").Instantiate(&shop, "Floor");
     AddBuilding(shop, "speed_shop", {0, 2.5f, -1.9f}, {5, 5, 2.2f});
-    UI::AddSign(shop, "Sign", {0, 6.5f, -2}, {.label = "Speed", .icon = "lightning"});
+    UI::AddSign(shop, "Sign", {0, 5.7f, -2}, {.label = "Speed", .icon = "lightning"});
     shop.CreateChild("SpeedShopSpot", {0, 0, 0.6f}).Add<SpeedUpgradeTrigger>();
     BuildSpeedWindow(stage);
 }

@@ -76,7 +76,7 @@ void BuildTrailShop(const Stage& stage)
     Object& shop = stage.CreatePlace("TrailShop");
     Model::Get("trail_shop_floor").Instantiate(&shop, "Floor");
     AddBuilding(shop, "trail_shop", {0, 2.5f, -2.6f}, {5.2f, 5, 1.8f});
-    UI::AddSign(shop, "Sign", {0, 6.6f, -2.6f}, {.label = "Shop Trails", .icon = "trail", .color = Palette::Purple});
+    UI::AddSign(shop, "Sign", {0, 4.3f, -0.9f}, {.label = "Shop Trails", .icon = "trail", .color = Palette::Purple});
     shop.CreateChild("TrailShopSpot", {0, 0, 1.6f}).Add<TrailShopTrigger>();
     BuildTrailManager();
     BuildTrailWindow(stage);

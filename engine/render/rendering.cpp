@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/gl.hpp"
 #include "engine/render/scene_painter.hpp"
+#include "engine/render/smooth_target.hpp"
 
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -104,6 +105,7 @@ void Rendering::DrawWorld()
     const Camera* camera = Camera::Main();
     const Picture* picture = camera ? &PerRun<ScenePainter>().Paint(*camera) : nullptr;
 
+    PerRun<SmoothTarget>().Begin({Screen::Width(), Screen::Height()});
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
@@ -119,6 +121,11 @@ void Rendering::DrawWorld()
         PerRun<PictureDrawer>().Draw(*picture, *camera);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
+}
+
+void Rendering::EndFrame()
+{
+    PerRun<SmoothTarget>().End();
 }
 
 Rendering::FrameStats Rendering::Stats()

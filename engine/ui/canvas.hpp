@@ -4,6 +4,16 @@
 
 enum class CanvasSpace { Screen, World };
 
+/// Who gives way when world canvases overlap on the screen. It changes only what is seen, so whatever takes the
+/// pointer must be a Board or stay Apart.
+enum class Standing {
+    Apart,   ///< Neither fades nor makes others fade.
+    Remark,  ///< Fades under any of those below, and under a nearer remark.
+    Label,   ///< Fades under a board, in front of the subject, and under a label that is nearer to the subject.
+    Board,   ///< Never fades.
+    Subject, ///< An empty rectangle that stands for whom the camera follows.
+};
+
 /// The root of a piece of interface. Its descendants are drawn depth first, later siblings over earlier ones.
 ///
 /// A screen canvas fills the screen, and below it an object's world position is in screen pixels. A world canvas is
@@ -29,6 +39,8 @@ public:
     float maxDistance = 70;
     /// World: metres from the camera within which it has faded out too, so as not to fill the screen.
     float minDistance = 0;
+    /// World.
+    Standing standing = Standing::Apart;
 
     static Canvas& CreateOnScreen(std::string name, int sortOrder = 0);
     static Canvas& CreateInWorld(std::string name, Object* parent, Vec2 size, float metresPerUnit = 0.01f);

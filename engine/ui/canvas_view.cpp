@@ -12,6 +12,8 @@ namespace {
 
 /// The last share of a world canvas's range, over which it fades out.
 constexpr float FadingShare = 0.15f;
+/// The same at the near end, where it is short because a half-seen canvas is a large smear there.
+constexpr float NearFadingShare = 0.04f;
 /// Metres by which what is on a world canvas may stick out of its rectangle and still not be culled too early.
 constexpr float Overhang = 2;
 
@@ -54,7 +56,7 @@ float OpacityAt(float distance, const Canvas& canvas)
 {
     const float fromFar = 1 - distance / canvas.maxDistance;
     const float fromNear = canvas.minDistance > 0 ? distance / canvas.minDistance - 1 : 1;
-    return Clamp01(std::min(fromFar, fromNear) / FadingShare);
+    return Clamp01(std::min(fromFar / FadingShare, fromNear / NearFadingShare));
 }
 
 std::optional<CanvasView> WorldView(Canvas& canvas, const Eye& eye)

@@ -32,6 +32,41 @@ std::array<std::uint8_t, 4> Pack(Color color, bool isGrey)
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
+/// In clip space. It goes by what was painted, as a label's rectangle has room for the longest of texts.
+std::optional<Rect> AreaClaimed(const CanvasView& view, std::span<const DrawList::Vertex> painted)
+{
+    if (view.canvas->standing == Standing::Apart)
+        return std::nullopt;
+    std::optional<Rect> area;
+    const auto include = [&area](Vec4 position) {
+        if (position.w <= 0)
+            return;
+        const Vec2 point = Vec2(position) / position.w;
+        area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+    };
+    for (const DrawList::Vertex& vertex : painted)
+        include(vertex.position);
+    if (view.canvas->standing == Standing::Subject) {
+        const Vec2 half = view.canvas->Owner().Get<RectTransform>()->Size() / 2.0f;
+        for (const Vec2& corner : {-half, half})
+            include(view.plane.toClip * Vec4(corner, 0, 1));
+    }
+    return area;
+}
+
+void Fade(std::span<DrawList::Vertex> vertices, float opacity)
+{
+    if (opacity >= 1)
+        return;
+    for (DrawList::Vertex& vertex : vertices) {
+        for (std::uint8_t& channel : vertex.color)
+            channel = ToInt<std::uint8_t>(static_cast<float>(channel) * opacity);
+        // Triangles without area cost no pixels.
+        if (opacity <= 0)
+            vertex.position = {0, 0, 0, 1};
+    }
+}
+
 } // namespace
 
 void Painter::PaintFrame()
@@ -39,10 +74,9 @@ void Painter::PaintFrame()
     list.vertices.clear();
     list.indices.clear();
     list.runs.clear();
-    for (const CanvasSpace space : {CanvasSpace::World, CanvasSpace::Screen}) {
-        for (const CanvasView& view : CanvasRegistry::Get().InSight(space))
-            PaintCanvas(view);
-    }
+    PaintWorld();
+    for (const CanvasView& view : CanvasRegistry::Get().InSight(CanvasSpace::Screen))
+        PaintCanvas(view);
     ImmediateQueue::Get().Paint(*this);
 }
 
@@ -53,6 +87,23 @@ void Painter::UseScreen(const Affine& toScreen)
     pixelsPerUnit = 1;
     placement = {};
     placement.toCanvas = toScreen;
+}
+
+void Painter::PaintWorld()
+{
+    crowdMembers.clear();
+    crowdVertices.clear();
+    for (const CanvasView& view : CanvasRegistry::Get().InSight(CanvasSpace::World)) {
+        const std::size_t first = list.vertices.size();
+        PaintCanvas(view);
+        if (const auto area = AreaClaimed(view, std::span(list.vertices).subspan(first))) {
+            crowdMembers.push_back({view.canvas, *area, view.distance});
+            crowdVertices.push_back({first, list.vertices.size() - first});
+        }
+    }
+    crowd.Settle(crowdMembers);
+    for (std::size_t i = 0; i < crowdMembers.size(); ++i)
+        Fade(std::span(list.vertices).subspan(crowdVertices[i].first, crowdVertices[i].count), crowdMembers[i].opacity);
 }
 
 void Painter::PaintCanvas(const CanvasView& view)

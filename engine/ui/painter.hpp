@@ -3,6 +3,7 @@
 #include "engine/ui/atlas.hpp"
 #include "engine/ui/canvas_view.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/label_crowd.hpp"
 #include "engine/ui/placement.hpp"
 
 #include <span>
@@ -60,6 +61,13 @@ private:
         Color color;
     };
 
+    /// The vertices that one canvas has added to the list.
+    struct VertexRange {
+        std::size_t first;
+        std::size_t count;
+    };
+
+    void PaintWorld();
     void PaintCanvas(const CanvasView& view);
     /// `fattening` is in ems; `colorAt` gives the colour of a glyph at a share of its width and height.
     template <typename ColorAt>
@@ -71,6 +79,11 @@ private:
     Atlas& atlas;
     DrawList list;
     UiMesh scratchMesh;
+
+    LabelCrowd crowd;
+    /// Side by side.
+    std::vector<LabelCrowd::Member> crowdMembers;
+    std::vector<VertexRange> crowdVertices;
 
     bool isDepthTested = false;
     PlaneView plane;

@@ -27,6 +27,7 @@ Object& CreateCanvasLike(const Object& shared, std::string name, Object& parent)
     Canvas& canvas = Canvas::CreateInWorld(std::move(name), &parent, shared.Get<RectTransform>()->Size());
     canvas.sortOrder = shared.Get<Canvas>()->sortOrder + 1;
     canvas.drawOnTop = shared.Get<Canvas>()->drawOnTop;
+    canvas.standing = shared.Get<Canvas>()->standing;
     canvas.Owner().SetLayer(shared.Layer());
     canvas.Owner().SetLocalScale(shared.LocalScale());
     return canvas.Owner();

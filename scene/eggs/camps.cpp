@@ -16,8 +16,8 @@ namespace {
 /// The points that a thief has to beat, which show for as long as the guard is not chasing.
 Object& AddSpeedTag(Object& guard, Vec3 head, double speedPoints)
 {
-    Object& tag = UI::AddBillboard(guard, "Asleep", head + WorldUp * 0.8f, {230, 76}, 34);
-    tag.Get<Canvas>()->minDistance = 3.5f;
+    Object& tag = UI::AddTag(guard, "Asleep", head + WorldUp * 0.8f, {230, 76}, 34);
+    tag.Get<Canvas>()->standing = Standing::Board;
     UI::AddPlate(tag, "Plate", UI::Fill(), Palette::Shade, "pill");
     UI::AddIcon(tag, "Icon", UI::At(Anchor::Left, {40, 4}, Vec2(84)), Sprite("shoe"));
     UI::AddText(tag, "Points", UI::Inset({.left = 84, .right = 18}), NumberFormatter::Format(speedPoints),

@@ -27,11 +27,10 @@ void AddFence(Object& pen, Vec2 plot)
 EggWorldLabel& CreateLabelTemplate()
 {
     Object& root = Object::CreateTemplate("EggWorldLabel");
-    Object& sheet = UI::AddBoard(root, "Sheet", {0, 0.35f, 0}, {230, 90});
-    sheet.Get<Canvas>()->minDistance = 2.5f;
+    Object& sheet = UI::AddTag(root, "Sheet", {0, 0.35f, 0}, {230, 90});
     Text& name =
         UI::AddText(sheet, "Name", UI::FromTop(-22, 62), {}, {.size = 25, .alignment = Anchor::Bottom, .wrap = true});
-    Text& timer = UI::AddText(sheet, "Timer", UI::FromBottom(0, 48), {}, {.size = 38, .color = Palette::Yellow});
+    Text& timer = UI::AddText(sheet, "Timer", UI::FromBottom(0, 48), {}, {.size = 34, .color = Palette::Yellow});
     EggWorldLabel& label = root.Add<EggWorldLabel>();
     label.Setup(&name, &timer);
     return label;
@@ -46,7 +45,7 @@ void BuildPen(const Stage& stage)
     Model::Get("pen").Instantiate(&place);
     Model::Get("pen_arch").Instantiate(&place, "Arch").Get<MeshRenderer>()->fadesWhenInTheWay = true;
     AddFence(place, plot);
-    UI::AddSign(place, "Sign", {0, 2.9f, 0.6f - plot.y / 2},
+    UI::AddSign(place, "Sign", {0, 3.6f, 0.9f - plot.y / 2},
                 {.label = "Eggs & Pets", .icon = "egg", .color = Palette::Orange});
 
     BoxCollider& turf = place.Add<BoxCollider>();

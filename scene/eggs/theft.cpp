@@ -2,6 +2,7 @@
 
 #include "heist/camps/egg_carry_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
+#include "scene/character_rig.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
 #include "services/shared/player_lookup.hpp"
@@ -44,7 +45,7 @@ void BuildTheft(const Stage& stage)
     Object& player = *PlayerLookup::Find();
     EggCarryController& hands = player.Add<EggCarryController>();
     hands.safeBoundary = safeLine;
-    hands.carryPoint = player.CreateChild("EggCarryPoint", {0, 0.85f, 0.65f});
+    hands.carryPoint = AddCarryPoint(player, "EggCarryPoint");
 
     EggGameHud& hud = Object::Create("EggGameHud").Add<EggGameHud>();
     AddRunBanner(stage.hud, hud);

@@ -64,7 +64,7 @@ void BuildFuseMachine(const Stage& stage)
     BoxCollider& walls = place.Add<BoxCollider>();
     walls.center = {0, 2.5f, -2.3f};
     walls.size = {9.2f, 5, 3.2f};
-    UI::AddSign(place, "Sign", {0, 6.2f, -2}, {.label = "Fuse Machine", .icon = "mubble", .color = Palette::Purple});
+    UI::AddSign(place, "Sign", {0, 5.7f, -2}, {.label = "Fuse Machine", .icon = "mubble", .color = Palette::Purple});
     UI::AddSign(place, "DepositSign", {3.7f, 3.1f, -2},
                 {.label = "Bring 4 Mubbles", .icon = "arrow_down", .color = Palette::Green, .width = 3.2f});
 

@@ -37,8 +37,8 @@ void BuildOpener(const Data& content)
         opener.topMubblesForCommonShowoff.push_back(&MubbleDatabase::Named(name));
 
     opener.show.luckyBlockTemplate = &Model::Get("lucky_block");
-    // High enough to be seen over the player's head, and near enough for the prize to be in reach through a wall.
-    opener.show.endOffset = {0, 1.8f, 1.6f};
+    // To one side, or the player would hide the prize, and near enough for that to be in reach through a wall.
+    opener.show.endOffset = {1.2f, 2.2f, 1.1f};
     opener.show.propScale = 1.4f;
     opener.show.shakeStrength = 0.2f;
     opener.show.haloTemplate = CreateHaloTemplate();

@@ -9,13 +9,14 @@
 #include "scene/stage.hpp"
 #include "services/effects/floating_text_pool.hpp"
 #include "services/effects/small_effects.hpp"
+#include "services/interaction/prompt_card.hpp"
 #include "services/text/number_formatter.hpp"
 #include "services/ui/signs.hpp"
 
 namespace {
 
-/// Metres from the camera; what is nearer lies behind the player.
-constexpr float NearestLabel = 5.2f;
+/// Metres from the camera: a little beyond the player, or the labels of a full base would hide the creatures.
+constexpr float FurthestLabel = 14.5f;
 
 /// A solid post at a point of the model, and at its mirror image.
 void AddPostPair(Object& figure, Vec3 point)
@@ -24,17 +25,9 @@ void AddPostPair(Object& figure, Vec3 point)
         figure.CreateChild("Post", {point.x * side, 1, point.z}).Add<CylinderCollider>();
 }
 
-/// Shows only about as far from the camera as the player is, or the labels of a full base would bury each other.
-Object& AddSlotSheet(BaseSlot& slot, std::string name, float height, Vec2 size)
-{
-    Object& sheet = UI::AddBillboard(slot.Owner(), std::move(name), WorldUp * height, size, 14.5f);
-    sheet.Get<Canvas>()->minDistance = NearestLabel;
-    return sheet;
-}
-
 void AddInfo(BaseSlot& slot)
 {
-    Object& info = AddSlotSheet(slot, "Info", 2.3f, {220, 92});
+    Object& info = UI::AddTag(slot.Owner(), "Info", WorldUp * 2.3f, {220, 92}, FurthestLabel);
     slot.infoRoot = info;
     slot.nameText = UI::AddText(info, "Name", UI::FromTop(0, 36), {}, {.size = 30});
     slot.rarityText = UI::AddText(info, "Rarity", UI::FromTop(32, 28), {}, {.size = 22});
@@ -44,8 +37,7 @@ void AddInfo(BaseSlot& slot)
 void AddPile(BaseSlot& slot)
 {
     const Vec3 overPad = Flat(slot.collectZoneOffset) + WorldUp * 0.42f;
-    Object& pile = UI::AddBillboard(slot.Owner(), "Pile", overPad, {200, 56}, 30);
-    pile.Get<Canvas>()->minDistance = NearestLabel;
+    Object& pile = UI::AddTag(slot.Owner(), "Pile", overPad, {200, 56}, 30);
     slot.collectButtonRoot = pile;
     slot.collectAmountText = UI::AddText(pile, "Amount", UI::Fill(), {}, {.size = 44, .color = Palette::Yellow});
 
@@ -57,7 +49,8 @@ void AddPile(BaseSlot& slot)
 
 void AddUpgradeButton(BaseSlot& slot)
 {
-    Object& sheet = AddSlotSheet(slot, "Upgrade", 3.12f, {230, 88});
+    Object& sheet = UI::AddTag(slot.Owner(), "Upgrade", WorldUp * 3.12f, {230, 88}, FurthestLabel);
+    sheet.Get<Canvas>()->standing = Standing::Board;
     sheet.SetLocalScale(sheet.LocalScale() * 0.75f);
     const auto upgrade = UI::AddButton(sheet, "UpgradeButton", UI::Fill(), {.icon = "upgrade", .text = "$0"});
     upgrade.Owner().Add<ButtonScaleAnimation>();
@@ -79,7 +72,7 @@ BaseSlot& BuildSlot(PlayerBase& base, int number, Vec3 position)
 
     BaseSlot& slot = place.Add<BaseSlot>();
     slot.placementPoint = place.CreateChild("Stand", model.Point("stand").value());
-    slot.panelPoint = place.CreateChild("PanelPoint", {0, 4.45f, 0});
+    slot.panelPoint = place.CreateChild("PanelPoint", {0, 4.15f - PromptCard::LiftInMetres, 0});
     // Clear of the neighbours and of the pad, so that collecting brings up no prompt.
     slot.detectionRadius = 1.5f;
     slot.collectZoneOffset = model.Point("pad").value() + WorldUp;
@@ -115,7 +108,8 @@ void AddExpansionBoard(BaseUpgradeSystem& expansion, Vec3 position)
 {
     Model::Get("mubble_notice_post").Instantiate(&expansion.Owner(), "Post").SetLocalPosition(position);
     Object& board = UI::AddBillboard(expansion.Owner(), "Expansion", position + WorldUp * 3.3f, {320, 240}, 30);
-    board.Get<Canvas>()->minDistance = 5.5f;
+    board.Get<Canvas>()->minDistance = 7.2f;
+    board.Get<Canvas>()->standing = Standing::Board;
     UI::AddPanel(board, "Plate", UI::Fill());
     UI::AddLabel(board, "Title", UI::FromTop(14, 50, 18), "Expand base", {.size = 38});
     expansion.levelText = UI::AddText(board, "Level", UI::FromTop(62, 50), {}, {.color = Palette::Yellow});

@@ -3,6 +3,7 @@
 #include "mubbles/base/pick_up_interaction_panel.hpp"
 #include "mubbles/inventory/mubble_inventory.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "scene/character_rig.hpp"
 #include "scene/mubbles/carry_shop.hpp"
 #include "scene/mubbles/mubble_base.hpp"
 #include "scene/mubbles/mubble_content.hpp"
@@ -16,8 +17,7 @@ void BuildMubbles(const Stage& stage)
 
     Object& player = *PlayerLookup::Find();
     PlayerMubbleCarrier& carrier = player.Add<PlayerMubbleCarrier>();
-    carrier.carryPoint = player.CreateChild("MubbleCarryPoint", {0, 1.05f, 0.85f});
-    carrier.carryPoint->SetLocalScale(0.85f);
+    carrier.carryPoint = AddCarryPoint(player, "MubbleCarryPoint");
 
     PickUpInteractionPanel::Create();
     BuildMubbleSpawnZones(stage);

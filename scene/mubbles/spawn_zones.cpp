@@ -8,6 +8,7 @@
 #include "player/character/randomize_animation_start.hpp"
 #include "scene/mubbles/mubble_content.hpp"
 #include "scene/stage.hpp"
+#include "services/interaction/prompt_card.hpp"
 #include "services/ui/signs.hpp"
 
 namespace {
@@ -23,8 +24,7 @@ void BuildPickupTemplate(const MubbleData& kind)
         kind.GetRarityColor();
 
     const float height = kind.model->LocalBounds().max.y;
-    Object& sheet = UI::AddBillboard(root, "Label", {0, height + 0.85f, 0}, {260, 140}, 26);
-    sheet.Get<Canvas>()->minDistance = 4;
+    Object& sheet = UI::AddTag(root, "Label", {0, height + 0.85f, 0}, {260, 140}, 26);
     MubbleInfoUI& label = sheet.Add<MubbleInfoUI>();
     label.timerText = UI::AddText(sheet, "Timer", UI::FromTop(0, 32), {}, {.size = 26});
     label.nameText = UI::AddText(sheet, "Name", UI::FromTop(30, 42), {}, {.size = 36});
@@ -33,10 +33,10 @@ void BuildPickupTemplate(const MubbleData& kind)
 
     pickup.infoUI = label;
     pickup.detectionRadius = 1.9f;
-    pickup.panelPoint = root.CreateChild("PanelPoint", {0, height + 2.55f, 0});
+    pickup.panelPoint = root.CreateChild("PanelPoint", {0, height + 2.2f - PromptCard::LiftInMetres, 0});
 }
 
-/// A carpet in the rarity's colour, with crystals along its sides and a sign at its near end.
+/// A dotted carpet in the rarity's colour, with crystals along its sides and a sign at its near end.
 void Decorate(Object& place, MubbleRarity rarity, Vec2 size)
 {
     const Color color = MubbleData::ColorOf(rarity);
@@ -45,6 +45,15 @@ void Decorate(Object& place, MubbleRarity rarity, Vec2 size)
     scenery.Add(carpet, place.ToWorld({0, 0.062f, 0}), 0, {size.x, 1, size.y}, {color});
     scenery.Add(carpet, place.ToWorld({0, 0.068f, 0}), 0, {size.x - 0.8f, 1, size.y - 0.8f},
                 {Lerp(color, Colors::White, 0.62f)});
+    constexpr float DotSpacing = 2.6f;
+    const glm::ivec2 dots(size / DotSpacing);
+    for (int row = 0; row < dots.y; ++row) {
+        for (int column = 0; column < dots.x - row % 2; ++column) {
+            const Vec2 at = (Vec2(column, row) - Vec2(dots.x - row % 2 - 1, dots.y - 1) / 2.0f) * DotSpacing;
+            scenery.Add(Model::Get("mubble_zone_dot"), place.ToWorld({at.x, 0.069f, at.y}), 0, Vec3(1),
+                        {Lerp(color, Colors::White, 0.85f)});
+        }
+    }
     for (const float x : {-0.5f, 0.5f}) {
         for (const float z : {-0.5f, 0.0f, 0.5f}) {
             const Vec3 at = place.ToWorld({x * (size.x - 0.4f), 0, z * (size.y - 0.4f)});

@@ -7,6 +7,7 @@
 #include "heist/pets/pet_income_popup.hpp"
 #include "heist/pets/pet_pen.hpp"
 #include "heist/pets/pet_world_label.hpp"
+#include "scene/character_rig.hpp"
 #include "scene/pets/pet_index_window.hpp"
 #include "scene/pets/placed_pets_window.hpp"
 #include "scene/pets/sell_shop.hpp"
@@ -18,7 +19,7 @@ namespace {
 void BuildWorldLabelTemplate()
 {
     Object& root = Object::CreateTemplate(std::string(PetWorldLabel::TemplateName));
-    Object& sheet = UI::AddBillboard(root, "Sheet", {}, {260, 68});
+    Object& sheet = UI::AddTag(root, "Sheet", {}, {260, 68});
     Text& name = UI::AddText(sheet, "Name", UI::FromTop(0, 34), {}, {.size = 27});
     Text& income = UI::AddText(sheet, "Income", UI::FromBottom(0, 36), {}, {.size = 29, .color = Palette::Yellow});
     root.Add<PetWorldLabel>().Setup(name, income);
@@ -27,8 +28,9 @@ void BuildWorldLabelTemplate()
 void BuildIncomePopupTemplate()
 {
     Object& root = Object::CreateTemplate(std::string(PetIncomePopup::TemplateName));
-    Object& sheet = UI::AddBillboard(root, "Sheet", {}, {260, 56});
-    root.Add<PetIncomePopup>().Setup(UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 40, .color = Palette::CashText}));
+    Object& sheet = UI::AddTag(root, "Sheet", {}, {260, 56});
+    sheet.Get<Canvas>()->standing = Standing::Remark;
+    root.Add<PetIncomePopup>().Setup(UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 34, .color = Palette::CashText}));
 }
 
 void BuildPetPen()
@@ -40,10 +42,7 @@ void BuildPetPen()
 void BuildPetCarrier()
 {
     Object& player = *PlayerLookup::Find();
-    Object& hands = player.CreateChild("PetCarryPoint", {0, 1, 0.8f});
-    // At full size the largest pets would fill the view.
-    hands.SetLocalScale(0.7f);
-    player.Add<PetCarryController>().carryPoint = hands;
+    player.Add<PetCarryController>().carryPoint = AddCarryPoint(player, "PetCarryPoint");
 }
 
 } // namespace

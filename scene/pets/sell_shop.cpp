@@ -4,6 +4,7 @@
 #include "heist/pets/pet_sell_zone.hpp"
 #include "scene/building.hpp"
 #include "scene/stage.hpp"
+#include "services/interaction/prompt_card.hpp"
 #include "services/ui/signs.hpp"
 
 void BuildSellShop(const Stage& stage)
@@ -17,7 +18,7 @@ void BuildSellShop(const Stage& stage)
     Model::Get("sell_pad").Instantiate(&spot, "Pad");
     PetSellZone& zone = spot.Add<PetSellZone>();
     zone.detectionRadius = 2.3f;
-    // Over the player's head, and far enough apart to show the pet in the hands between them.
-    zone.promptOffset = {0, 2.5f, 0};
-    zone.promptHorizontalSpacing = 1.5f;
+    // Side by side, over the pet that the player holds up.
+    zone.promptOffset = {0, 3.4f, 0};
+    zone.promptHorizontalSpacing = PromptCard::WidthInMetres / 2 + 0.05f;
 }

@@ -77,6 +77,8 @@ void Landscaper::Place(const Landscape::Prop& prop, Vec2 point, float yaw, float
         collider.radius = prop.solidRadius * scale;
         collider.height = height;
         KeepClear(Grown({point, point}, collider.radius));
+        const Vec3 size = prop.model->LocalBounds().Size() * scale;
+        scenery.Add(Model::Get("land_shadow"), OnGround(point), yaw, {size.x, 1, size.z});
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Vec2 CardSize{256, 300};
+constexpr Vec2 CardSize{400, 156};
 constexpr float MetresPerUnit = PromptCard::WidthInMetres / CardSize.x;
 
 constexpr auto NameLabel = "NameText";
@@ -16,7 +16,7 @@ constexpr auto ValueLabel = "ValueText";
 
 void AddHoldRing(Object& card, std::string keySprite)
 {
-    Image& disc = UI::AddIcon(card, "Hold", UI::Sized(Vec2(116)), Sprite("circle"));
+    Image& disc = UI::AddIcon(card, "Hold", UI::At(Anchor::Left, {74, 2}, Vec2(116)), Sprite("circle"));
     disc.color = Palette::Ink;
     UI::AddIcon(disc.Owner(), "Track", UI::Fill(4), Sprite("ring")).color = Palette::Card;
 
@@ -46,15 +46,16 @@ PromptCard PromptCard::Build(std::string canvasName, std::string keySprite, floa
     Canvas& canvas = Canvas::CreateInWorld(std::move(canvasName), nullptr, CardSize, MetresPerUnit);
     canvas.drawOnTop = true;
     canvas.sortOrder = 10;
+    canvas.standing = Standing::Board;
     canvas.Owner().Add<InteractionPanelBillboard>([](BillboardBase& billboard) { billboard.invertDirection = true; });
 
-    const auto place = UI::At(Anchor::Center, {metresRight / MetresPerUnit, 0}, CardSize);
+    const auto place = UI::At(Anchor::Center, Vec2(metresRight, LiftInMetres) / MetresPerUnit, CardSize);
     Object& card = UI::AddPanel(canvas.Owner(), "Interaction", place, Palette::Window.WithAlpha(0.92f)).Owner();
-    Object& column = UI::AddColumn(card, "Parts", UI::Fill(8), 0, Anchor::Center);
-    UI::AddText(column, NameLabel, UI::Sized({226, 78}), {}, {.size = 36, .wrap = true});
-    AddHoldRing(column, std::move(keySprite));
-    UI::AddText(column, ActionLabel, UI::Sized({226, 48}), {}, {.size = 42, .color = Palette::Yellow});
-    UI::AddText(column, ValueLabel, UI::Sized({226, 42}), {}, {.size = 36, .color = Palette::CashText})
+    AddHoldRing(card, std::move(keySprite));
+    Object& column = UI::AddColumn(card, "Parts", UI::Inset({.left = 136, .right = 14, .bottom = 6}), 0, Anchor::Center);
+    UI::AddText(column, NameLabel, UI::Sized({246, 68}), {}, {.size = 32, .wrap = true});
+    UI::AddText(column, ActionLabel, UI::Sized({246, 44}), {}, {.size = 40, .color = Palette::Yellow});
+    UI::AddText(column, ValueLabel, UI::Sized({246, 36}), {}, {.size = 32, .color = Palette::CashText})
         .Owner()
         .SetActive(false);
     return Find(card);

@@ -7,10 +7,12 @@ class HoldPrompt;
 class Image;
 class Text;
 
-/// The look of a hold prompt: a card 1.6 m wide, on a world canvas that is drawn over everything and faces the camera.
+/// The look of a hold prompt: a low card on a world canvas that is drawn over everything and faces the camera.
 /// A part that is missing is null.
 struct PromptCard {
-    static constexpr float WidthInMetres = 1.6f;
+    static constexpr float WidthInMetres = 2.8f;
+    /// From the canvas's origin up to the card's middle: enough to clear a player who stands beside the origin.
+    static constexpr float LiftInMetres = 2.4f;
 
     /// The card itself, a child of the canvas.
     Object* root = nullptr;

@@ -13,6 +13,16 @@ Object& AddBillboard(Object& parent, std::string name, Vec3 position, Vec2 size,
     return sheet;
 }
 
+Object& AddTag(Object& parent, std::string name, Vec3 position, Vec2 size, float maxDistance)
+{
+    constexpr float NearestTag = 6;
+    Object& sheet = AddBillboard(parent, std::move(name), position, size, maxDistance);
+    Canvas& canvas = *sheet.Get<Canvas>();
+    canvas.standing = Standing::Label;
+    canvas.minDistance = NearestTag;
+    return sheet;
+}
+
 Object& AddBoard(Object& parent, std::string name, Vec3 position, Vec2 size, float yaw)
 {
     Object& sheet = Canvas::CreateInWorld(std::move(name), &parent, size).Owner();
@@ -27,7 +37,8 @@ Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle
     Object& sign = AddBoard(parent, std::move(name), position, size);
     sign.SetLocalScale(style.width / size.x);
     // Signs hang at the camera's height.
-    sign.Get<Canvas>()->minDistance = style.width * 1.5f;
+    sign.Get<Canvas>()->minDistance = style.width * 1.7f;
+    sign.Get<Canvas>()->standing = Standing::Board;
     sign.Add<SimpleBillboard>([](SimpleBillboard& billboard) {
         billboard.mode = SimpleBillboard::BillboardMode::VerticalOnly;
         billboard.invertDirection = true;

@@ -8,6 +8,9 @@ namespace UI {
 
 /// A sheet that always faces the camera, to fill with widgets. It costs nothing while out of sight.
 Object& AddBillboard(Object& parent, std::string name, Vec3 position, Vec2 size, float maxDistance = 45);
+/// A billboard for words over a thing of which there may be many in a heap. It fades while it is in the way of one
+/// that matters more, and when the camera is about to run into it.
+Object& AddTag(Object& parent, std::string name, Vec3 position, Vec2 size, float maxDistance = 45);
 /// A fixed sheet, for a board or a wall. It is read by one who looks along the heading `yaw`.
 Object& AddBoard(Object& parent, std::string name, Vec3 position, Vec2 size, float yaw = 0);
 

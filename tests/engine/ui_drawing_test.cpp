@@ -197,6 +197,42 @@ TEST_F(UiDrawingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessDrawnOnTop)
     EXPECT_EQ(ColorAt(175, 90), 0xFF00FFu);
 }
 
+TEST_F(UiDrawingTest, OfTwoLabelsThatOverlapOnlyOneShowsAndNoneHidesTheSubject)
+{
+    const auto addLabel = [this](Vec3 position, Color color) -> Canvas& {
+        Canvas& label = AddSign(position);
+        label.standing = Standing::Label;
+        label.Owner().Add<Image>().color = color;
+        return label;
+    };
+    const auto drawSettled = [this] {
+        Step(0.5);
+        Draw();
+    };
+    Canvas& near = addLabel({0, 0, 5}, Colors::Magenta);
+    Canvas& far = addLabel({0.8f, 0, 5.5f}, Colors::Red);
+    const int farOnly = ToInt(camera->WorldToScreenPoint(far.Owner().ToWorld({80, 0, 0})).x);
+    drawSettled();
+    EXPECT_EQ(ColorAt(160, 90), 0xFF00FFu);
+    EXPECT_NE(ColorAt(farOnly, 90), 0xFF0000u);
+
+    near.Owner().Get<Image>()->SetEnabled(false);
+    drawSettled();
+    EXPECT_EQ(ColorAt(farOnly, 90), 0xFF0000u) << "an empty label takes no room";
+
+    Canvas& subject = AddSign({0.8f, 0, 4});
+    subject.standing = Standing::Subject;
+    drawSettled();
+    EXPECT_EQ(ColorAt(farOnly, 90), 0xFF0000u) << "it is behind the subject";
+    subject.Owner().SetPosition({0.8f, 0, 7});
+    drawSettled();
+    EXPECT_NE(ColorAt(farOnly, 90), 0xFF0000u);
+
+    far.standing = Standing::Board;
+    drawSettled();
+    EXPECT_EQ(ColorAt(farOnly, 90), 0xFF0000u);
+}
+
 TEST_F(UiDrawingTest, TheRainbowSpreadsAlongTheCoordinatesThatAMeshEffectSets)
 {
     struct Spread : MeshEffect {
