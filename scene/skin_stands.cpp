@@ -47,7 +47,7 @@ void AddUnderstudy(Object& stand, const Model& model)
 {
     Object& locked = stand.Parent()->CreateChild("LockedSkin", stand.LocalPosition());
     locked.Add<Understudy>().stand = stand;
-    AddDisplay(locked, model, Color::Hex(0x9AA0BC)).Get<MeshRenderer>()->material.color = Color::Hex(0x1C1838);
+    AddDisplay(locked, model, Color::Hex(0x9AA0BC)).Get<MeshRenderer>()->material.color = Color::Hex(0x34305E);
     UI::AddIcon(UI::AddBillboard(locked, "Padlock", {0, 3.1f, 0}, Vec2(90)), "Icon", UI::Fill(), Sprite("lock"));
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/render/model.hpp"
+#include "engine/tween/tweens.hpp"
 #include "heist/eggs/egg_pen.hpp"
 #include "heist/eggs/egg_world_label.hpp"
+#include "heist/eggs/placed_egg.hpp"
+#include "scene/halo.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/signs.hpp"
 
@@ -36,6 +39,19 @@ EggWorldLabel& CreateLabelTemplate()
     return label;
 }
 
+/// It opens as the shell bursts, and goes with the egg.
+void ShineOnHatching(PlacedEgg& egg)
+{
+    Object& halo = AddHalo(egg.Owner(), WorldUp * 1.6f);
+    const Vec3 fullScale = halo.LocalScale();
+    halo.SetLocalScale(0);
+    Tweens::Sequence(halo)
+        .ThenWait(0.45f)
+        .Then(Tweens::Scale(halo, fullScale, 0.35f).Eased(Ease::OutBack))
+        .ThenWait(1)
+        .Then(Tweens::Scale(halo, 0, 0.2f));
+}
+
 } // namespace
 
 void BuildPen(const Stage& stage)
@@ -55,4 +71,5 @@ void BuildPen(const Stage& stage)
     EggPen& pen = place.Add<EggPen>();
     pen.Setup(&turf, nullptr, &place.CreateChild("Eggs"), {.color = Color::Hex(0x8A5A33)}, &CreateLabelTemplate());
     pen.placementMask = MaskOf(0);
+    PlacedEgg::AnyOpeningStarted.Subscribe(pen, [](PlacedEgg& egg) { ShineOnHatching(egg); });
 }

@@ -5,23 +5,12 @@
 #include "mubbles/lucky_blocks/lucky_block_inventory_slot.hpp"
 #include "mubbles/lucky_blocks/lucky_block_manager.hpp"
 #include "mubbles/lucky_blocks/lucky_block_opener.hpp"
+#include "scene/halo.hpp"
 #include "scene/mubbles/mubble_content.hpp"
 #include "scene/stage.hpp"
-#include "services/effects/small_effects.hpp"
-#include "services/ui/signs.hpp"
+#include "services/ui/widgets.hpp"
 
 namespace {
-
-Object& CreateHaloTemplate()
-{
-    Object& halo = Object::CreateTemplate("LuckyBlockHalo");
-    Object& sheet = UI::AddBillboard(halo, "Sheet", {0, 0.6f, 0.5f}, Vec2(340));
-    UI::AddIcon(sheet, "Glow", UI::Fill(), Sprite("glow"));
-    Image& rays = UI::AddIcon(sheet, "Rays", UI::Fill(), Sprite("rays"));
-    rays.color = Palette::Yellow;
-    rays.Owner().Add<GlowRotator>().rotationSpeed = 90;
-    return halo;
-}
 
 void BuildOpener(const Data& content)
 {
@@ -41,7 +30,8 @@ void BuildOpener(const Data& content)
     opener.show.endOffset = {1.2f, 2.2f, 1.1f};
     opener.show.propScale = 1.4f;
     opener.show.shakeStrength = 0.2f;
-    opener.show.haloTemplate = CreateHaloTemplate();
+    opener.show.haloTemplate = Object::CreateTemplate("LuckyBlockHalo");
+    AddHalo(*opener.show.haloTemplate, {0, 0.6f, 0.5f});
 }
 
 void BuildCell(Object& hud)

@@ -42,6 +42,9 @@ Object& CreateWaveTemplate(const Data& kind, float laneWidth)
     wave.body->SetLocalRotation(Euler(0, 180, 0));
 
     wave.labelTransform = UI::AddBoard(object, "Label", {0, 5.1f, 0}, {700, 130});
+    Canvas& sheet = *wave.labelTransform->Get<Canvas>();
+    sheet.standing = Standing::Label;
+    sheet.minDistance = 12;
     UI::AddLabel(*wave.labelTransform, "Text", UI::Fill(), label, {.size = 105, .color = kind.Get<Color>("color")});
     return object;
 }
