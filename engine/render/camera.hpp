@@ -11,7 +11,8 @@ public:
     float orthographicSize = 5; ///< Half the height of the view, in metres.
     float nearClip = 0.3f;
     float farClip = 400;
-    /// Tall Scenery that stands in the middle of the view within this many metres turns see-through.
+    /// Tall Scenery that stands in the middle of the view within this many metres turns see-through, as does any that
+    /// the camera brushes past.
     float clearDistance = 6.5f;
 
     /// The camera that is drawn with; null while none is active and enabled.

@@ -22,9 +22,13 @@ bool ViewVolume::Touches(const Bounds& bounds) const
 
 bool ViewVolume::IsBlockedBy(const Bounds& bounds) const
 {
-    constexpr float Step = 1; // Metres between probes, and the room each one wants.
-    if (Distance(bounds.ClosestPoint(eye), eye) > clearDistance)
+    constexpr float Step = 1;         // Metres between probes, and the room each one wants.
+    constexpr float ElbowRoom = 2.2f; // Metres from the eye within which a thing fills much of the view, even aside.
+    const float distance = Distance(bounds.ClosestPoint(eye), eye);
+    if (distance > clearDistance)
         return false;
+    if (distance < ElbowRoom)
+        return true;
     for (int i = 0; i <= ToInt(clearDistance / Step); ++i) {
         const Vec3 probe = eye + forward * (static_cast<float>(i) * Step);
         if (Distance(bounds.ClosestPoint(probe), probe) < Step / 2)

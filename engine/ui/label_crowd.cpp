@@ -8,10 +8,10 @@ constexpr float FadeSeconds = 0.15f;
 /// Metres of head start for a label that shows already, so that two side by side do not take turns.
 constexpr float HoldersLead = 2;
 /// For the same reason, the share of each side that may be covered is larger for one that shows than for a newcomer.
-constexpr float HoldersSlack = 0.2f;
-constexpr float NewcomersSlack = 0.08f;
+constexpr Vec2 HoldersSlack{0.02f, 0.2f};
+constexpr Vec2 NewcomersSlack{-0.04f, 0.08f};
 
-bool Covers(const LabelCrowd::Member& placed, const LabelCrowd::Member& label, float slack)
+bool Covers(const LabelCrowd::Member& placed, const LabelCrowd::Member& label, Vec2 slack)
 {
     if (placed.canvas->standing == Standing::Subject && label.distance > placed.distance)
         return false;
@@ -29,7 +29,7 @@ void LabelCrowd::Settle(std::span<Member> members)
     placed.clear();
     settled.clear();
     for (const auto& [member, memory, metres] : claims) {
-        const float slack = memory && memory->hasRoom ? HoldersSlack : NewcomersSlack;
+        const Vec2 slack = memory && memory->hasRoom ? HoldersSlack : NewcomersSlack;
         const auto coversIt = [&label = *member, slack](const Member* other) { return Covers(*other, label, slack); };
         const bool hasRoom = member->canvas->standing > Standing::Label || std::ranges::none_of(placed, coversIt);
         if (hasRoom)

@@ -1,6 +1,7 @@
 #include "scene/eggs/pen.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/model.hpp"
 #include "engine/tween/tweens.hpp"
 #include "heist/eggs/egg_pen.hpp"
@@ -39,10 +40,12 @@ EggWorldLabel& CreateLabelTemplate()
     return label;
 }
 
-/// It opens as the shell bursts, and goes with the egg.
+/// It opens behind the pet as the shell bursts, and goes with the egg.
 void ShineOnHatching(PlacedEgg& egg)
 {
     Object& halo = AddHalo(egg.Owner(), WorldUp * 1.6f);
+    if (const Camera* camera = Camera::Main())
+        halo.SetPosition(halo.Position() + camera->Owner().Forward() * 0.8f);
     const Vec3 fullScale = halo.LocalScale();
     halo.SetLocalScale(0);
     Tweens::Sequence(halo)
