@@ -84,6 +84,7 @@ public:
     static Object& Named(std::string_view name);
     static Object& Player();
 
+    void SetDrawEveryFrame(bool value) { drawEveryFrame = value; }
     Bitmap Screenshot();
     /// On the frames since the last call.
     FrameReport TakeReport() { return meter.TakeReport(); }
