@@ -13,9 +13,9 @@
 #include "engine/physics/trigger_contacts.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/session.hpp"
+#include "engine/render/rendering.hpp"
 #include "engine/tween/tween_runner.hpp"
 #include "engine/ui/interface.hpp"
-#include "engine/render/rendering.hpp"
 
 #include <stdexcept>
 

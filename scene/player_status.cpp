@@ -53,7 +53,8 @@ void AddFreeSpeedButton(Object& hud)
     offer._readyState = AddAdMark(button.Owner());
     offer._cooldownState = shade.Owner();
     offer._cooldownFillImage = shade;
-    offer._timerText = UI::AddText(button.Owner(), "Timer", UI::At(Anchor::Center, {0, 8}, {108, 50}), {}, {.size = 38});
+    offer._timerText =
+        UI::AddText(button.Owner(), "Timer", UI::At(Anchor::Center, {0, 8}, {108, 50}), {}, {.size = 38});
 }
 
 void AddTrainingBoost(Object& hud, SpeedManager& speed)

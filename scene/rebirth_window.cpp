@@ -19,10 +19,12 @@ Change AddChangeRow(Object& body, std::string name, float top, std::string icon,
     UI::AddIcon(row, "Icon", UI::At(Anchor::Left, {64, 0}, Vec2(84)), Sprite(std::move(icon)));
     UI::AddLabel(row, "Caption", UI::Inset({.left = 124, .right = 410}), std::move(caption),
                  {.size = 42, .alignment = Anchor::Left});
-    Object& well = UI::AddPlate(row, "Values", UI::Pinned(Anchor::Right, {-18, 0}, {380, 80}), Palette::Well, "pill").Owner();
+    Object& well =
+        UI::AddPlate(row, "Values", UI::Pinned(Anchor::Right, {-18, 0}, {380, 80}), Palette::Well, "pill").Owner();
     UI::AddIcon(well, "Arrow", UI::Sized(Vec2(48)), Sprite("arrow_right"));
-    return {UI::AddText(well, "Now", UI::Inset({.left = 16, .right = 220}), {}, {.size = 46}),
-            UI::AddText(well, "Next", UI::Inset({.left = 220, .right = 16}), {}, {.size = 46, .color = Palette::CashText})};
+    return {
+        UI::AddText(well, "Now", UI::Inset({.left = 16, .right = 220}), {}, {.size = 46}),
+        UI::AddText(well, "Next", UI::Inset({.left = 220, .right = 16}), {}, {.size = 46, .color = Palette::CashText})};
 }
 
 void AddProgress(Object& body, RebirthManager& rebirth)
@@ -63,7 +65,8 @@ void BuildRebirthWindow(const Stage& stage)
     rebirth._nextMultiplierText = income.next;
 
     AddProgress(window.body, rebirth);
-    UI::AddLabel(window.body, "Warning", UI::FromTop(346, 84, 20), "Your speed goes back to 20. You keep everything else.",
+    UI::AddLabel(window.body, "Warning", UI::FromTop(346, 84, 20),
+                 "Your speed goes back to 20. You keep everything else.",
                  {.size = 30, .color = Palette::Yellow, .wrap = true});
     rebirth._rebirthButton = UI::AddButton(window.body, "RebirthConfirm", UI::Pinned(Anchor::Bottom, {}, {520, 116}),
                                            {.icon = "rebirth", .label = "Rebirth", .fontSize = 50})

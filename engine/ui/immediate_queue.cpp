@@ -50,8 +50,8 @@ void ImmediateQueue::Add(const Immediate::Area& area, std::string_view text, con
 bool ImmediateQueue::WasClicked(const Immediate::Area& area) const
 {
     const Rect rect = RectOf(area);
-    return std::ranges::any_of(clicks,
-                               [&](const Click& click) { return rect.Contains(click.down) && rect.Contains(click.up); });
+    return std::ranges::any_of(
+        clicks, [&](const Click& click) { return rect.Contains(click.down) && rect.Contains(click.up); });
 }
 
 void ImmediateQueue::Paint(Painter& painter)

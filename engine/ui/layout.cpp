@@ -166,7 +166,8 @@ void ListLayout::Arrange(RectTransform& own, int axis)
     const float spare = own.Size()[axis] - ContentLength(own, axis);
     float shares = 0;
     if (controlLength && spare > 0)
-        ForEachItem(own, [&](RectTransform&, const LayoutElement* element) { shares += element ? element->flexible : 0; });
+        ForEachItem(own,
+                    [&](RectTransform&, const LayoutElement* element) { shares += element ? element->flexible : 0; });
 
     float start = StartOf(*this, axis, shares > 0 ? 0 : spare);
     ForEachItem(own, [&](RectTransform& item, const LayoutElement* element) {

@@ -30,8 +30,8 @@ struct Parts {
             if (auto* found = Exactly<Button>(*component))
                 button = found;
             hasMask |= Exactly<RectMask>(*component) != nullptr;
-            hasLayout |= Exactly<ListLayout>(*component) || Exactly<GridLayout>(*component) ||
-                         Exactly<SizeFitter>(*component);
+            hasLayout |=
+                Exactly<ListLayout>(*component) || Exactly<GridLayout>(*component) || Exactly<SizeFitter>(*component);
         }
     }
 

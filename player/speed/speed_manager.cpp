@@ -163,7 +163,8 @@ bool SpeedManager::IsTemporaryTrainingBoostActive() const
 
 bool SpeedManager::IsPlayerOnTreadmill() const
 {
-    const ThirdPersonController* player = _playerController ? _playerController.Get() : ThirdPersonController::Instance();
+    const ThirdPersonController* player =
+        _playerController ? _playerController.Get() : ThirdPersonController::Instance();
     return player && player->IsLockedOnTreadmill();
 }
 

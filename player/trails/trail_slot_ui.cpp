@@ -55,7 +55,8 @@ void TrailSlotUI::Refresh()
     SetText(_trailNameText, trail->GetLocalizedName());
     SetText(_rarityText, trail->GetLocalizedRarity());
     SetText(_cashPriceText, NumberFormatter::Money(trail->CashPrice()));
-    SetText(_speedMultiplierText, GameLocalization::FillPlaceholders(Get(_speedFormatEn, _speedFormatRu), {multiplier}));
+    SetText(_speedMultiplierText,
+            GameLocalization::FillPlaceholders(Get(_speedFormatEn, _speedFormatRu), {multiplier}));
 
     if (_trailImage) {
         _trailImage->sprite = trail->Icon();

@@ -11,7 +11,12 @@ const MubbleDatabase& MubbleCatalog()
 MubbleLaneContent::Zone MubbleLaneContent::Zone::Read(const Data& data)
 {
     const auto z = data.Get<Vec2>("z");
-    return {data["rarity"].AsEnum<MubbleRarity>(MubbleRarityNames), z.x, z.y, data.Get<int>("maxMubbles"), data.Get<float>("spawnInterval"), data.Get<float>("lifetime")};
+    return {data["rarity"].AsEnum<MubbleRarity>(MubbleRarityNames),
+            z.x,
+            z.y,
+            data.Get<int>("maxMubbles"),
+            data.Get<float>("spawnInterval"),
+            data.Get<float>("lifetime")};
 }
 
 const MubbleLaneContent& MubbleLaneContent::Get()

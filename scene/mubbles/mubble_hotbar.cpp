@@ -37,9 +37,9 @@ void BuildCellTemplates(MubbleInventoryUI& inventory)
 
 void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
 {
-    const auto window =
-        UI::AddWindow(stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {325, 110}, {640, 740}),
-                      {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
+    const auto window = UI::AddWindow(
+        stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {325, 110}, {640, 740}),
+        {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
     window.root.SetActive(false);
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-14, 52), "Tap a Mubble to swap it into the hotbar",
                  {.size = 28, .color = Palette::QuietText, .wrap = true});

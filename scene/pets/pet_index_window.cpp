@@ -30,7 +30,8 @@ PetIndexCard& BuildCardTemplate()
     card.back = UI::AddPlate(root, "Back", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}));
     Image& icon = UI::AddIcon(root, "Icon", UI::Inset({.top = 6, .bottom = 48}));
     Text& name = UI::AddText(root, "Name", UI::FromBottom(10, 44, 14), {}, {.size = 28, .wrap = true});
-    card.Setup(icon, name, rarity, {Palette::Grey, Palette::Green, Palette::Blue, Palette::Purple, Palette::Yellow, Palette::Red});
+    card.Setup(icon, name, rarity,
+               {Palette::Grey, Palette::Green, Palette::Blue, Palette::Purple, Palette::Yellow, Palette::Red});
     return card;
 }
 
@@ -57,7 +58,15 @@ PetIndexZoneView& BuildZoneTemplate()
     grid.alignment = Anchor::TopLeft;
 
     PetIndexZoneView& zone = root.Add<PetIndexZoneView>();
-    zone.Setup({.title = title, .count = count, .progress = progress, .banner = banner.Rectangle(), .grid = grid, .cardTemplate = BuildCardTemplate(), .bannerImage = banner, .zoneIcon = icon, .styles = std::move(styles)});
+    zone.Setup({.title = title,
+                .count = count,
+                .progress = progress,
+                .banner = banner.Rectangle(),
+                .grid = grid,
+                .cardTemplate = BuildCardTemplate(),
+                .bannerImage = banner,
+                .zoneIcon = icon,
+                .styles = std::move(styles)});
     return zone;
 }
 
@@ -88,5 +97,15 @@ void BuildPetIndexTemplate()
     Text& count = UI::AddText(total.Owner(), "Count", UI::Fill(4), {}, {.size = 34});
     const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 70}), 12);
 
-    index.Setup({.overlay = overlay, .panel = *window.root.Get<RectTransform>(), .openButton = open.button, .closeButton = *window.close, .openLabel = *open.text, .title = window.title, .subtitle = subtitle, .totalLabel = count, .totalProgress = total, .scroll = list.view, .zoneTemplate = BuildZoneTemplate()});
+    index.Setup({.overlay = overlay,
+                 .panel = *window.root.Get<RectTransform>(),
+                 .openButton = open.button,
+                 .closeButton = *window.close,
+                 .openLabel = *open.text,
+                 .title = window.title,
+                 .subtitle = subtitle,
+                 .totalLabel = count,
+                 .totalProgress = total,
+                 .scroll = list.view,
+                 .zoneTemplate = BuildZoneTemplate()});
 }

@@ -30,7 +30,8 @@ void BuildIncomePopupTemplate()
     Object& root = Object::CreateTemplate(std::string(PetIncomePopup::TemplateName));
     Object& sheet = UI::AddTag(root, "Sheet", {}, {260, 56});
     sheet.Get<Canvas>()->standing = Standing::Remark;
-    root.Add<PetIncomePopup>().Setup(UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 34, .color = Palette::CashText}));
+    root.Add<PetIncomePopup>().Setup(
+        UI::AddText(sheet, "Income", UI::Fill(), {}, {.size = 34, .color = Palette::CashText}));
 }
 
 void BuildPetPen()

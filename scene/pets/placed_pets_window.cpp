@@ -23,7 +23,7 @@ PetInventoryRow& BuildRowTemplate()
     PetInventoryRow& row = card.Add<PetInventoryRow>();
     Image& picture = UI::AddIcon(slot, "PetImage", UI::Fill(4));
     Text& text = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = 12, .bottom = 12}), {},
-                              {.size = 36, .alignment = Anchor::Left, .wrap = true});
+                             {.size = 36, .alignment = Anchor::Left, .wrap = true});
     row.Setup(picture, text);
     UI::AddButton(card, "Action", UI::Pinned(Anchor::Right, {-12, 0}, {216, 98}),
                   {.color = Palette::Orange, .label = "Unequip", .fontSize = 34});

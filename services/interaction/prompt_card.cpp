@@ -52,7 +52,8 @@ PromptCard PromptCard::Build(std::string canvasName, std::string keySprite, floa
     const auto place = UI::At(Anchor::Center, Vec2(metresRight, LiftInMetres) / MetresPerUnit, CardSize);
     Object& card = UI::AddPanel(canvas.Owner(), "Interaction", place, Palette::Window.WithAlpha(0.92f)).Owner();
     AddHoldRing(card, std::move(keySprite));
-    Object& column = UI::AddColumn(card, "Parts", UI::Inset({.left = 136, .right = 14, .bottom = 6}), 0, Anchor::Center);
+    Object& column =
+        UI::AddColumn(card, "Parts", UI::Inset({.left = 136, .right = 14, .bottom = 6}), 0, Anchor::Center);
     UI::AddText(column, NameLabel, UI::Sized({246, 68}), {}, {.size = 32, .wrap = true});
     UI::AddText(column, ActionLabel, UI::Sized({246, 44}), {}, {.size = 40, .color = Palette::Yellow});
     UI::AddText(column, ValueLabel, UI::Sized({246, 36}), {}, {.size = 32, .color = Palette::CashText})

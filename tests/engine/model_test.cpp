@@ -43,11 +43,17 @@ Vec3 CenterOf(const Mesh& mesh)
 
 TEST_F(ModelTest, SolidsAreClosedAndFaceOutwardAlsoInTheMirror)
 {
-    const std::pair<const char*, float> volumes[] = {
-        {"box #fff", 1},           {"rbox #fff round .1", 0.945f}, {"wedge #fff", 0.5f},
-        {"sphere #fff", Pi / 6},   {"dome #fff", Pi / 6},          {"cylinder #fff", Pi / 4},
-        {"cone #fff", Pi / 12},    {"box #fff taper 0", 1 / 3.0f}, {"capsule #fff size 1 2 1", Pi * 5 / 12},
-        {"sphere #fff flat", 0.52f}, {"torus #fff size 1 .2 1", 0.066f}};
+    const std::pair<const char*, float> volumes[] = {{"box #fff", 1},
+                                                     {"rbox #fff round .1", 0.945f},
+                                                     {"wedge #fff", 0.5f},
+                                                     {"sphere #fff", Pi / 6},
+                                                     {"dome #fff", Pi / 6},
+                                                     {"cylinder #fff", Pi / 4},
+                                                     {"cone #fff", Pi / 12},
+                                                     {"box #fff taper 0", 1 / 3.0f},
+                                                     {"capsule #fff size 1 2 1", Pi * 5 / 12},
+                                                     {"sphere #fff flat", 0.52f},
+                                                     {"torus #fff size 1 .2 1", 0.066f}};
     for (const auto& [line, volume] : volumes) {
         const Model& pair = library.FromShapes({fmt::format("{} detail 32 at 3 2 1 rot 10 20 30 mirror", line)});
         EXPECT_NEAR(Volume(pair.Meshes()[0]) / 2, volume, volume * 0.03f) << line;

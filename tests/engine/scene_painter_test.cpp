@@ -45,8 +45,8 @@ TEST_F(ScenePainterTest, TheRayThroughAPointsPixelMeetsThePoint)
 TEST_F(ScenePainterTest, SendsOnlyTheFrontOfWhatIsInViewAndSwitchedOn)
 {
     Object& cube = CreatePrimitive(Primitive::Cube, "Cube");
-    const std::pair<Vec3, std::size_t> cases[] = {{{0, 0, -5}, 0}, {{30, 0, 5}, 0}, {{0, 0, 300}, 0},
-                                                  {{2, 2, 5}, 6},  {{0, 0, 5}, 2}};
+    const std::pair<Vec3, std::size_t> cases[] = {
+        {{0, 0, -5}, 0}, {{30, 0, 5}, 0}, {{0, 0, 300}, 0}, {{2, 2, 5}, 6}, {{0, 0, 5}, 2}};
     for (const auto& [position, triangles] : cases) {
         cube.SetPosition(position);
         EXPECT_EQ(Triangles(), triangles) << position.x << " " << position.z;

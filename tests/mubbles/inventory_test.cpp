@@ -141,8 +141,8 @@ TEST_F(InventoryViews, KeysSelectAndAMissingBackpackIsMade)
     Object& row = UI::AddRow(UI::AddScreen("Screen"), "Hotbar", UI::FromBottom(0, 100), 0);
     auto& view = row.Add<MubbleInventoryUI>();
     view.slotsParent = row;
-    view.slotTemplate = UI::AddRect(Object::CreateTemplate("Cells"), "Cell", UI::Sized(Vec2(80)))
-                            .Add<MubbleInventorySlotUI>();
+    view.slotTemplate =
+        UI::AddRect(Object::CreateTemplate("Cells"), "Cell", UI::Sized(Vec2(80))).Add<MubbleInventorySlotUI>();
     Give("AB");
     Run(0.1);
     EXPECT_EQ(row.GetAllInChildren<MubbleInventorySlotUI>().size(), 2u);

@@ -125,8 +125,20 @@ void Launch(benchmark::State& state)
     state.counters["resident MB"] = mostMegabytes;
 }
 
-BENCHMARK_CAPTURE(Frames, , AroundHome)->Name("Late game, a whole frame at home")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frames, , InEveryZone)->Name("Late game, a whole frame in the busiest zone")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Launch)->Name("Late game, launch to first frame in a real window")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, , AroundHome)
+    ->Name("Late game, a whole frame at home")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, , InEveryZone)
+    ->Name("Late game, a whole frame in the busiest zone")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Launch)
+    ->Name("Late game, launch to first frame in a real window")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -63,7 +63,8 @@ Vec2 StickFor(Vec3 direction)
 
 } // namespace
 
-GameDriver::GameDriver(const DriverOptions& options) : frameSeconds(options.frameSeconds), drawEveryFrame(options.drawEveryFrame)
+GameDriver::GameDriver(const DriverOptions& options)
+    : frameSeconds(options.frameSeconds), drawEveryFrame(options.drawEveryFrame)
 {
     host.facts.isMobile = options.touch;
     host.facts.platform = options.touch ? "Android" : "Linux";
