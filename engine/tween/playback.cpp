@@ -1,7 +1,6 @@
 #include "engine/tween/playback.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace {
@@ -110,6 +109,6 @@ float Playback::Progress(float time) const
 
 void Playback::RewindSteps()
 {
-    for (const Step& step : std::views::reverse(steps))
-        step.playback->Rewind();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        step->playback->Rewind();
 }
