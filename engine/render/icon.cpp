@@ -3,6 +3,8 @@
 #include "engine/render/animation_set.hpp"
 #include "engine/render/lighting.hpp"
 
+#include <algorithm>
+
 namespace {
 
 /// Samples to a pixel, each way.
@@ -53,7 +55,8 @@ std::vector<Triangle> Project(const Model& model, const IconView& view)
                 triangles.push_back(triangle);
         }
     }
-    std::ranges::stable_partition(triangles, [](const Triangle& triangle) { return triangle[0].color.a == 1; });
+    std::stable_partition(triangles.begin(), triangles.end(),
+                          [](const Triangle& triangle) { return triangle[0].color.a == 1; });
     return triangles;
 }
 

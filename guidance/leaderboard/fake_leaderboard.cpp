@@ -100,6 +100,7 @@ std::vector<Row> Build(Board board, double playerScore, int topCount, int around
         fill(position, CurveScore(board, position));
 
     std::vector<Row> ordered;
+    ordered.reserve(rows.size());
     for (auto& [position, row] : rows)
         ordered.push_back(std::move(row));
     return ordered;

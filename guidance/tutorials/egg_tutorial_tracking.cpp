@@ -5,7 +5,7 @@
 #include "heist/eggs/placed_egg.hpp"
 #include "heist/pets/pet_collection.hpp"
 
-#include <ranges>
+#include <span>
 
 namespace {
 
@@ -125,9 +125,10 @@ const PetRecord* EggTutorialTracking::FindTrackedPet(bool allowAny) const
         return pet;
 
     const EggInventory* inventory = EggInventory::Instance();
-    for (const PetRecord& pet : collection->Pets() | std::views::reverse) {
-        if (!pet.Equipped && (!inventory || inventory->ContainsPet(pet.Uid)))
-            return &pet;
+    const std::span<const PetRecord> pets = collection->Pets();
+    for (auto pet = pets.rbegin(); pet != pets.rend(); ++pet) {
+        if (!pet->Equipped && (!inventory || inventory->ContainsPet(pet->Uid)))
+            return &*pet;
     }
     return nullptr;
 }

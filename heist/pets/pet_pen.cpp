@@ -147,8 +147,10 @@ Vec3 PetPen::GetBestLocalPosition(int index) const
     if (!penBounds)
         return {};
     const int rows = std::max(1, CeilToInt(static_cast<double>(capacity) / GridColumns));
-    const float u = (static_cast<float>(index % GridColumns) + 0.5f) / GridColumns;
-    const float v = (static_cast<float>(index / GridColumns) + 0.5f) / static_cast<float>(rows);
+    const int column = index % GridColumns;
+    const int row = index / GridColumns;
+    const float u = (static_cast<float>(column) + 0.5f) / GridColumns;
+    const float v = (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
     const Bounds box = penBounds->WorldBounds();
     return petRoot->ToLocal({Lerp(box.min.x + GridMargin, box.max.x - GridMargin, u), Owner().Position().y,
                              Lerp(box.min.z + GridMargin, box.max.z - GridMargin, v)});
