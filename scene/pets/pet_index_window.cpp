@@ -42,6 +42,7 @@ PetIndexZoneView& BuildZoneTemplate()
     root.Add<LayoutElement>();
     UI::AddPanel(root, "Plate", UI::Fill(), Palette::Card);
     std::vector<PetIndexZoneView::ZoneStyle> styles;
+    styles.reserve(std::size(AllPetAreas));
     for (const PetArea area : AllPetAreas)
         styles.push_back({.area = area, .icon = Sprite("zone_" + std::string(NameOf(area)))});
 
