@@ -1,5 +1,6 @@
 #include "heist/camps/egg_game_hud.hpp"
 
+#include "services/text/game_localization.hpp"
 #include "services/ui/optional_parts.hpp"
 
 void EggGameHud::Wake()
@@ -11,7 +12,7 @@ void EggGameHud::Wake()
 
 void EggGameHud::SetRunning(bool running)
 {
-    SetText(runText, "RUN!!");
+    SetText(runText, GameLocalization::Get("RUN!!"));
     SetShown(runBanner, running);
 }
 

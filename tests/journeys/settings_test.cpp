@@ -1,7 +1,11 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/text.hpp"
+#include "services/text/game_localization.hpp"
 #include "services/text/language_selection_button.hpp"
+#include "services/text/localization_text.hpp"
 #include "tests/support/journey_test.hpp"
+
+#include <regex>
 
 using Settings = JourneyByEitherControls;
 
@@ -34,3 +38,18 @@ TEST_P(Settings, SwitchesThroughEveryLanguageAndKeepsTheLast)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Settings, BothControls(), ControlsName);
+
+TEST_F(JourneyTest, EveryLabelOfTheSceneIsTranslated)
+{
+    const std::regex word("[A-Za-z]{2,}");
+    GameLocalization::SetLanguage(GameLanguage::Russian);
+    int labels = 0;
+    for (const LocalizationText* label : Scene::FindAll<LocalizationText>(Inactive::Include)) {
+        const std::string& english = label->EnglishVersion();
+        if (!std::regex_search(english, word) || english == "Mubble Heist")
+            continue;
+        ++labels;
+        EXPECT_NE(GameLocalization::Get(english), english) << label->Owner().Path() << ": " << english;
+    }
+    EXPECT_GT(labels, 50);
+}
