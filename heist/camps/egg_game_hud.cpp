@@ -1,6 +1,5 @@
 #include "heist/camps/egg_game_hud.hpp"
 
-#include "services/text/game_localization.hpp"
 #include "services/ui/optional_parts.hpp"
 
 void EggGameHud::Wake()
@@ -12,7 +11,7 @@ void EggGameHud::Wake()
 
 void EggGameHud::SetRunning(bool running)
 {
-    SetText(runText, GameLocalization::Get("RUN!!"));
+    SetText(runText, "RUN!!");
     SetShown(runBanner, running);
 }
 

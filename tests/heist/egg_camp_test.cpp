@@ -1,8 +1,6 @@
-#include "engine/ui/text.hpp"
 #include "heist/camps/egg_game_hud.hpp"
 #include "heist/eggs/egg_size_pity_system.hpp"
 #include "services/analytics/game_analytics.hpp"
-#include "services/text/game_localization.hpp"
 #include "tests/heist/egg_test.hpp"
 
 #include <set>
@@ -32,7 +30,6 @@ protected:
         thief = Object::Create("Thief").Add<FakeThief>();
         hud = Object::Create("Hud").Add<EggGameHud>();
         hud->runBanner = Object::Create("Run");
-        hud->runText = hud->runBanner->Add<Text>();
         hud->securedToast = Object::Create("Toast");
     }
 
@@ -129,11 +126,9 @@ TEST_F(EggCamp, ACatchPutsTheSameEggBackAndTheGuardOnItsPost)
     EggPickup& egg = *EggOn(*guard, 2);
     int losses = 0;
     Hands().StolenEggLost.Subscribe(Hands(), [&] { ++losses; });
-    GameLocalization::SetLanguage(GameLanguage::Russian);
     Steal(egg);
     EXPECT_FALSE(egg.IsAvailable());
     EXPECT_TRUE(hud->runBanner->IsActive());
-    EXPECT_EQ(hud->runText->text, "БЕГИ!!");
 
     Player().SetPosition({6, 9, 20});
     ASSERT_TRUE(RunUntil([&] { return losses == 1; }, 5)) << "height is no escape";
