@@ -4,6 +4,7 @@
 #include "heist/pets/pet_catalog.hpp"
 #include "tests/heist/egg_test.hpp"
 
+#include <fmt/format.h>
 #include <numeric>
 #include <set>
 
@@ -212,6 +213,41 @@ TEST_F(EggRolls, EveryShippedPetDropsFromAnEggOfItsZoneAndEveryEggCanKeepItsProm
     }
     EXPECT_EQ(offered.size(), Catalog().eggs.size());
     EXPECT_EQ(dropped.size(), Assets::Require<PetCatalog>(PetCatalog::AssetName).pets.size());
+}
+
+TEST_F(EggRolls, NoShippedEggGoesPastItsHardPity)
+{
+    constexpr PetRarity levels[] = {PetRarity::Rare, PetRarity::Legendary, PetRarity::Mythic};
+    std::array<int, 3> reachedPity{};
+    for (const EggDefinition& egg : Catalog().eggs) {
+        const std::array<int, 3> thresholds{egg.rarePityAfter, egg.legendaryPityAfter, egg.mythicPityAfter};
+        PetRarity best = PetRarity::Common;
+        for (const auto& drop : egg.petDrops)
+            best = drop.weight > 0 ? std::max(best, drop.pet->rarity) : best;
+        for (const char* level : {"rare", "legendary", "mythic"})
+            TovaskSDK::Prefs().DeleteKey(fmt::format("egg_pity_{}_{}", static_cast<int>(egg.area), level));
+
+        std::array<int, 3> run{};
+        std::array<int, 3> longest{};
+        for (int i = 0; i < 400; ++i) {
+            const PetDefinition* pet = egg.RollPet();
+            ASSERT_NE(pet, nullptr) << egg.id;
+            for (std::size_t level = 0; level < run.size(); ++level) {
+                run[level] = pet->rarity >= levels[level] ? 0 : run[level] + 1;
+                longest[level] = std::max(longest[level], run[level]);
+            }
+        }
+        for (std::size_t level = 0; level < run.size(); ++level) {
+            if (thresholds[level] <= 0 || best < levels[level])
+                continue;
+            EXPECT_LT(longest[level], thresholds[level])
+                << egg.id << " " << PetRarityNames[static_cast<std::size_t>(levels[level])];
+            reachedPity[level] += longest[level] == thresholds[level] - 1 ? 1 : 0;
+        }
+    }
+    // Else the pity would never have been put to the test.
+    for (const int eggs : reachedPity)
+        EXPECT_GT(eggs, 0) << reachedPity[0] << " " << reachedPity[1] << " " << reachedPity[2];
 }
 
 TEST_F(EggRolls, ReadsAnEggKindAndRefusesBrokenOnes)

@@ -1,5 +1,7 @@
 #include "engine/render/animator.hpp"
+#include "engine/render/model.hpp"
 #include "heist/camps/egg_guard.hpp"
+#include "heist/eggs/placed_egg.hpp"
 #include "heist/pets/pet_actor.hpp"
 #include "heist/pets/pet_carry_controller.hpp"
 #include "heist/pets/pet_sales.hpp"
@@ -199,9 +201,41 @@ TEST_F(PetCollectionTest, EveryPetIsInExactlyOnePlaceThroughALongRandomRun)
     int refusedHatches = 0;
     int stepsWithFullPen = 0;
 
+    // Eggs in the pen hatch too, and the inventory may fill while one is opening.
+    EggDefinition& egg = eggs.eggs[0];
+    const auto giveEggItsDrops = [&] {
+        egg.worldModel = &Model::Get("egg_forest_1");
+        egg.petDrops = {{Kind("dog")}, {Kind("fox")}, {Kind("yak")}};
+    };
+    giveEggItsDrops();
+    // Models and kinds are those of the run.
+    application.beforeScene.emplace_back(giveEggItsDrops);
+    std::vector<Ref<PlacedEgg>> opening;
+    int hatchedFromEggs = 0;
+    int refusedOpenings = 0;
+    int revealsIntoTheLastSlot = 0;
+
     for (int step = 0; step < 3000; ++step) {
         const int roll = below(200);
-        if (roll < 56) {
+        if (roll < 28) {
+            EggPen& eggPen = *Scene::Find<EggPen>();
+            PlacedEgg* waiting = nullptr;
+            for (const Ref<PlacedEgg>& planted : eggPen.PlacedEggs()) {
+                if (planted && !planted->IsOpening() && !waiting)
+                    waiting = planted.Get();
+            }
+            if (!waiting) {
+                const Vec3 spot =
+                    PenCenter + Vec3(static_cast<float>(below(9) - 4), 0, static_cast<float>(below(9) - 4));
+                waiting = &PlacedEgg::Create(&eggPen, eggPen.Owner(), spot, &egg, PetArea::Lake, {}, 1, 0.4f);
+                eggPen.RegisterPlacedEgg(*waiting);
+            }
+            const bool hadRoom = Inventory().HasFreeSlot();
+            ASSERT_EQ(waiting->TryOpen(), hadRoom);
+            if (hadRoom)
+                opening.emplace_back(*waiting);
+            refusedOpenings += hadRoom ? 0 : 1;
+        } else if (roll < 56) {
             const bool hadRoom = Inventory().HasFreeSlot();
             const PetDefinition* kind = Kind(std::array{"dog", "fox", "yak"}[below(3)]);
             const PetRecord* pet = Pets().Add(kind, PetArea::Lake, 0.4f * static_cast<float>(1 + below(3)), true);
@@ -228,14 +262,26 @@ TEST_F(PetCollectionTest, EveryPetIsInExactlyOnePlaceThroughALongRandomRun)
         } else if (roll < 196) {
             Pen().EquipBest();
         } else if (roll < 199) {
+            // A reveal cut short leaves its egg in the pen, unopened.
             Restart();
+            opening.clear();
         } else {
             sell(PetSales::SellAction::Inventory);
         }
         Step();
+        const auto revealed = std::erase_if(opening, [](const Ref<PlacedEgg>& planted) { return !planted; });
+        std::size_t arrived = 0;
+        for (const PetRecord& pet : Pets().Pets())
+            arrived += owned.insert(pet.Uid).second ? 1 : 0;
+        ASSERT_EQ(arrived, revealed) << "step " << step << ": every egg that opened gave its pet";
+        hatchedFromEggs += static_cast<int>(revealed);
+        revealsIntoTheLastSlot += revealed > 0 && !Inventory().HasFreeSlot() ? 1 : 0;
         stepsWithFullPen += Pen().EquippedCount() == Pen().Capacity() ? 1 : 0;
         ASSERT_NO_FATAL_FAILURE(ExpectEachInOnePlace(owned)) << "step " << step << ", roll " << roll;
     }
     EXPECT_GT(refusedHatches, 20);
+    EXPECT_GT(hatchedFromEggs, 20);
+    EXPECT_GT(refusedOpenings, 40);
+    EXPECT_GT(revealsIntoTheLastSlot, 10);
     EXPECT_GT(stepsWithFullPen, 200);
 }

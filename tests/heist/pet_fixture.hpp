@@ -45,7 +45,7 @@ protected:
         BoxCollider& box = pen.Add<BoxCollider>();
         box.isTrigger = true;
         box.size = {10, 1, 10};
-        pen.Add<EggPen>();
+        pen.Add<EggPen>().catalog = &eggs;
 
         Object& shop = Object::Create("Shop");
         UI::AddSign(shop, "Sign", {}, {.label = "SELL"});
