@@ -4,6 +4,7 @@
 #include "heist/bots/bot_spawner.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_carry_controller.hpp"
+#include "heist/camps/egg_guard.hpp"
 #include "heist/camps/egg_pickup.hpp"
 #include "heist/eggs/egg_inventory.hpp"
 #include "heist/pets/pet_collection.hpp"
@@ -109,6 +110,20 @@ TEST_P(HalfAnHourOfRivals, AllPlayTheWholeGameAndLeaveAnIdlePlayerAlone)
 INSTANTIATE_TEST_SUITE_P(Seeds, HalfAnHourOfRivals, testing::Values(1, 2, 3));
 
 using Rivals = JourneyTest;
+
+TEST_F(Rivals, EveryCampButTheForestsHasARival)
+{
+    std::set<PetArea> robbed;
+    for (const BotBrain* bot : BotSpawner::SpawnedBots()) {
+        // An empty list would let it rob everywhere, the Forest too.
+        EXPECT_FALSE(bot->allowedAreas.empty()) << bot->BotName();
+        robbed.insert(bot->allowedAreas.begin(), bot->allowedAreas.end());
+    }
+    const auto guards = Scene::FindAll<EggGuard>(Inactive::Include);
+    ASSERT_EQ(guards.size(), 14u);
+    for (const EggGuard* guard : guards)
+        EXPECT_EQ(robbed.contains(guard->Area()), guard->Area() != PetArea::Forest) << guard->Owner().Path();
+}
 
 TEST_F(Rivals, ThePlayerSnatchesAReservedEggAndTheBotGetsAnother)
 {
