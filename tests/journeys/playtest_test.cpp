@@ -37,6 +37,14 @@ TEST_P(Playtest, MovesThePlayerAndReportsWhatIsThere)
     EXPECT_THAT(ReadWholeFile(folder.Path() / "a frame.png").value_or(""), testing::StartsWith("\x89PNG"));
 }
 
+TEST_P(Playtest, AClickWaitsForAWindowThatIsStillOpening)
+{
+    game.reset();
+    game.emplace(options);
+    EXPECT_EQ(Run("click ConsentAccept"), "ok\n");
+    EXPECT_FALSE(Scene::FindByName("ConsentAccept"));
+}
+
 TEST_P(Playtest, SaysWhyACommandFailedAndGoesOn)
 {
     const std::pair<const char*, const char*> failures[] = {

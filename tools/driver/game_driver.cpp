@@ -165,7 +165,18 @@ bool GameDriver::CanClick(const Object& element)
 
 void GameDriver::Click(const Object& element, double holdSeconds)
 {
-    const auto center = CenterOnScreen(element);
+    // As a person would, wait for a window that is still popping up or sliding in to come to rest, so that the
+    // press lands where the element is and not where it was a frame ago.
+    constexpr int MostFramesToSettle = 60;
+    auto center = CenterOnScreen(element);
+    for (int frame = 0; frame < MostFramesToSettle && center; ++frame) {
+        Step();
+        const auto now = CenterOnScreen(element);
+        const bool still = now && Length(*now - *center) < 0.5f;
+        center = now;
+        if (still)
+            break;
+    }
     if (!center)
         throw PlayError(element.Path() + " is not on screen");
     if (!CanClick(element)) {
