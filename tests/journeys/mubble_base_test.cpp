@@ -1,5 +1,4 @@
 #include "engine/core/scene.hpp"
-#include "engine/ui/scroll_view.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/base/base_upgrade_system.hpp"
 #include "mubbles/base/player_base.hpp"
@@ -82,8 +81,10 @@ TEST_P(MubbleLoop, TheBackpackScrollsToItsLastCell)
     game->Wait(0.4);
     const Object& last = GameDriver::Named("MubbleBackpackSlot_63");
     EXPECT_FALSE(GameDriver::CanClick(last));
-    GameDriver::Named("MubbleBackpack/Body").Get<ScrollView>()->Reveal(*last.Get<RectTransform>());
-    game->Step();
+    for (int turns = 0; turns < 12 && !GameDriver::CanClick(last); ++turns) {
+        game->Scroll(GameDriver::Named("MubbleBackpack/Body"), -3);
+        game->Wait(0.5);
+    }
     game->Click(last);
     EXPECT_EQ(Carrier().CurrentMubble(), &kinds.back());
 }
