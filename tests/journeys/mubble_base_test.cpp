@@ -1,12 +1,14 @@
 #include "engine/core/scene.hpp"
-#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/base/base_upgrade_system.hpp"
 #include "mubbles/base/player_base.hpp"
+#include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "mubbles/inventory/carry_upgrades.hpp"
 #include "mubbles/inventory/mubble_inventory.hpp"
 #include "player/economy/cash_manager.hpp"
 #include "scene/mubbles/mubble_content.hpp"
+#include "services/text/game_localization.hpp"
 #include "tests/support/mubble_journey.hpp"
 
 namespace {
@@ -82,8 +84,10 @@ TEST_P(MubbleLoop, TheBackpackScrollsToItsLastCell)
     game->Wait(0.4);
     const Object& last = GameDriver::Named("MubbleBackpackSlot_63");
     EXPECT_FALSE(GameDriver::CanClick(last));
-    GameDriver::Named("MubbleBackpack/Body").Get<ScrollView>()->Reveal(*last.Get<RectTransform>());
-    game->Step();
+    for (int turns = 0; turns < 12 && !GameDriver::CanClick(last); ++turns) {
+        game->Scroll(GameDriver::Named("MubbleBackpack/Body"), -3);
+        game->Wait(0.5);
+    }
     game->Click(last);
     EXPECT_EQ(Carrier().CurrentMubble(), &kinds.back());
 }
@@ -91,6 +95,37 @@ TEST_P(MubbleLoop, TheBackpackScrollsToItsLastCell)
 INSTANTIATE_TEST_SUITE_P(, MubbleLoop, BothControls(), ControlsName);
 
 using MubbleScene = JourneyTest;
+
+TEST_F(MubbleScene, TheBaseAndTheBackpackHoldTheirTextsInEveryLanguage)
+{
+    CashManager::Instance()->SetCash(1e15);
+    BaseUpgradeSystem& expansion = *Scene::Find<BaseUpgradeSystem>();
+    while (expansion.TryPurchaseNextLevel()) {
+    }
+    const auto& kinds = MubbleCatalog().allMubbles;
+    const auto& slots = Scene::Find<PlayerBase>()->Slots();
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i]->SetMubble(&kinds[kinds.size() - 1 - i * 2], 1e9, 99);
+    MubbleInventory& inventory = *MubbleInventory::Instance();
+    for (const MubbleData& kind : kinds)
+        inventory.TryAdd(&kind, 1);
+    game->Click("MubbleBackpackButton");
+    game->Wait(0.4);
+
+    for (int language = 0; language < GameLanguageCount; ++language) {
+        GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+        game->Step();
+        const Object* notice = Scene::Find<RareMubbleSpawnZone>()->notificationObject;
+        std::vector<const Object*> places{notice};
+        for (const char* place : {"MubbleBase", "MubbleBackpack", "MubbleHotbar", "CelestialBoard", "CarryWindow",
+                                  "CommonSpawnZone", "LuckyBlockCell"})
+            places.push_back(&GameDriver::Named(place));
+        for (const Object* place : places) {
+            for (const Text* label : place->GetAllInChildren<Text>(Inactive::Include))
+                EXPECT_FALSE(label->Overflows()) << place->Name() << ": " << label->text;
+        }
+    }
+}
 
 TEST_F(MubbleScene, TheSellZoneKeepsTheCarryUpgradeShut)
 {

@@ -9,6 +9,9 @@ namespace {
 
 class WaveJourney : public MubbleJourney {
 protected:
+    /// The x nearest the Mubble lane at which no wave reaches the player.
+    static constexpr float HeistLaneEdge = 12.9f;
+
     static Vec3 PlayerPosition() { return GameDriver::Player().Position(); }
 
     /// Until the next wave has gone by, or has hit. True for a hit.
@@ -28,10 +31,12 @@ protected:
 
 TEST_P(WaveJourney, AHitTakesTheMubbleAndAnAdBringsItBack)
 {
-    // The player waits beside the Rare zone, in the heist lane, for a gap between the waves.
+    // The player runs up the heist lane, where no wave comes, and waits beside the Rare zone for a gap.
     const Vec3 start = PlayerPosition();
     const Vec3 zone = GameDriver::Named("RareSpawnZone").Position();
-    game->Teleport({12, 0, zone.z});
+    game->Walk({0, 0, -3.4f});
+    game->Walk({HeistLaneEdge, 0, -2});
+    game->Walk({HeistLaneEdge, 0, zone.z});
     WaitForGapInWaves(*game, zone.z, 8);
     auto rares = Scene::FindAll<MubblePickup>();
     std::erase_if(rares, [&](const MubblePickup* each) { return Distance(each->Owner().Position(), zone) > 12; });
@@ -68,7 +73,7 @@ TEST_P(WaveJourney, IslandsAndTheHeistLaneAreSafeAndTheWaterBesideThemIsNot)
         EXPECT_GT(PlayerPosition().y, 0.5f);
     }
 
-    game->Teleport({12.9f, 0, left.z + 6});
+    game->Teleport({HeistLaneEdge, 0, left.z + 6});
     EXPECT_FALSE(FaceTheNextWave());
     for (const float x : {14.0f, 34.4f}) {
         WaitForGapInWaves(*game, left.z, 1);

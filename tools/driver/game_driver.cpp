@@ -226,6 +226,27 @@ void GameDriver::Drag(Vec2 pixels)
     Point(TouchPhase::Ended, start + pixels, MouseButton::Right);
 }
 
+void GameDriver::Scroll(const Object& element, float notches)
+{
+    // A swipe as long as the wheel's notches would scroll, near enough.
+    constexpr float PixelsPerNotch = 60;
+    constexpr int Moves = 10;
+    const auto center = CenterOnScreen(element);
+    if (!center)
+        throw PlayError(element.Path() + " is not on screen");
+    if (!IsTouch()) {
+        host.Send(MouseMove{*center, *center - Input::MousePosition()});
+        host.Send(WheelTurn{notches});
+        Step();
+        return;
+    }
+    const Vec2 swipe(0, -notches * PixelsPerNotch);
+    Point(TouchPhase::Began, *center);
+    for (int move = 1; move <= Moves; ++move)
+        Point(TouchPhase::Moved, *center + swipe * static_cast<float>(move) / float{Moves});
+    Point(TouchPhase::Ended, *center + swipe);
+}
+
 void GameDriver::Steer(Vec3 direction)
 {
     const Vec2 stick = StickFor(Flat(direction));

@@ -73,6 +73,9 @@ public:
     void TapWorld(Vec3 point);
     /// The camera drag; positive is right and up.
     void Drag(Vec2 pixels);
+    /// Scrolls what is under the middle of an element, by the mouse wheel or by a swipe of the finger. Positive notches
+    /// go back toward the top, as the wheel does when it is turned away.
+    void Scroll(const Object& element, float notches);
 
     /// Holds the keys or the joystick so as to run this way in the world, until told otherwise. Zero lets go. It takes
     /// no frame, and should be repeated when the camera has turned.
