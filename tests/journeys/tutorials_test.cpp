@@ -1,8 +1,10 @@
 #include "engine/core/assets.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "heist/bots/bot_spawner.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_carry_controller.hpp"
 #include "heist/eggs/egg_catalog.hpp"
@@ -12,6 +14,7 @@
 #include "heist/pets/pet_collection.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "mubbles/waves/floodra_wave.hpp"
 #include "player/economy/cash_manager.hpp"
 #include "player/treadmills/treadmill_upgrade_panel.hpp"
 #include "sdk/tovask_sdk.hpp"
@@ -82,8 +85,13 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
 {
     EXPECT_EQ(IsShowing("hold E"), !game->IsTouch());
     EXPECT_EQ(Scene::FindByName("ControlHints") != nullptr, !game->IsTouch());
+    // The rivals and the waves are as much in the way as they are for anyone.
+    EXPECT_FALSE(BotSpawner::SpawnedBots().empty());
+    const double start = Time::Now();
     ASSERT_TRUE(Reaches(*game, Completed, 300)) << NameOf(Stage());
+    RecordProperty("eggTutorialGameSeconds", static_cast<int>(Time::Now() - start));
     EXPECT_EQ(log.Count("[EggTutorial] Stage:"), 14);
+    EXPECT_FALSE(Scene::FindAll<FloodraWave>().empty());
 
     game->Wait(3.5);
     game->Click(game->IsTouch() ? "RateYes" : "RateNo");
@@ -97,7 +105,9 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
     ASSERT_TRUE(IsShowing("Jump to get off"));
     Jump(*game);
     EXPECT_TRUE(IsShowing("Grab a Mubble"));
+    const double mubbleStart = Time::Now();
     ASSERT_TRUE(Reaches(*game, TutorialState::Completed, 300)) << static_cast<int>(MubbleState());
+    RecordProperty("mubbleTutorialGameSeconds", static_cast<int>(Time::Now() - mubbleStart));
     EXPECT_FALSE(IsShowing("Grab a Mubble"));
     EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
 
