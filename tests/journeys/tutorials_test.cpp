@@ -54,6 +54,8 @@ void RestartWithSaved(GameDriver& game, std::string_view key, int value)
 
 void SkipToNightfall(GameDriver& game)
 {
+    while (DayNightCycleController::Instance()->IsNight())
+        game.Step(0.3);
     while (!DayNightCycleController::Instance()->IsNight())
         game.Step(0.3);
 }
@@ -156,17 +158,21 @@ TEST_F(EggTutorial, FallsBackWhenThePlayerLeavesThePath)
     game->Wait(0.4);
     EXPECT_EQ(Stage(), SelectEggSlot);
 
-    // With the pet sold, another planted egg is hatched in its place.
+    // With the pet lost to the night, another planted egg is hatched in its place.
     ASSERT_TRUE(Reaches(*game, PlacePetInPen));
     Plant(Assets::Require<EggCatalog>(EggCatalog::AssetName).eggs.front(), 1);
-    PetCollection::Instance()->Remove(PetCollection::Instance()->SelectedUid());
-    game->Wait(12);
+    SkipToNightfall(*game);
+    game->Wait(1);
+    EXPECT_TRUE(PetCollection::Instance()->Pets().empty());
     EXPECT_EQ(Stage(), WaitForHatchedPet);
-    ASSERT_TRUE(Reaches(*game, OpenHatchPanel, 1));
+    ASSERT_TRUE(Reaches(*game, OpenHatchPanel, 12));
 
-    // With that one gone too, the cash has to come from elsewhere.
+    // With that one sold, the cash has to come from elsewhere.
     ASSERT_TRUE(Reaches(*game, SelectPetSlot));
-    PetCollection::Instance()->Remove(PetCollection::Instance()->Pets().front().Uid);
+    game->Teleport(GameDriver::Named("SellShop/BasicZoneYellow").Position());
+    game->Wait(1);
+    game->Click("SellInventoryInteractionPanel/Interaction", 1.6);
+    EXPECT_TRUE(PetCollection::Instance()->Pets().empty());
     ASSERT_TRUE(Reaches(*game, WaitForCash, 13));
     CashManager::Instance()->SetCash(499.9);
     EXPECT_EQ(Stage(), WaitForCash);
