@@ -89,6 +89,8 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
     EXPECT_EQ(Scene::FindByName("ControlHints") != nullptr, !game->IsTouch());
     // The rivals and the waves are as much in the way as they are for anyone.
     EXPECT_FALSE(BotSpawner::SpawnedBots().empty());
+    // The Mubble tutorial waits, as the two share the arrows.
+    EXPECT_EQ(TutorialArrowManager::Instance(), nullptr);
     const double start = Time::Now();
     ASSERT_TRUE(Reaches(*game, Completed, 300)) << NameOf(Stage());
     RecordProperty("eggTutorialGameSeconds", static_cast<int>(Time::Now() - start));

@@ -72,9 +72,13 @@ bool Newcomer::PlayUntil(const std::function<bool()>& done, double maxSeconds)
             lastHeading = arrow->Forward();
             framesToRunOn = 20;
         }
-        if (PressAtFinger() || (!arrow && HoldPrompt()))
+        // Where the arrows end, they go on a few steps before they look what is there.
+        const bool arrived = !arrow && framesToRunOn <= 0;
+        if (PressAtFinger())
             framesToRunOn = 0;
-        else if (!arrow && framesToRunOn <= 0 && FirstArrow(false))
+        else if (arrived && HoldPrompt())
+            continue;
+        else if (arrived && FirstArrow(false))
             LookAround();
         else
             FollowArrows(framesToRunOn-- > 0 ? lastHeading : Vec3());
@@ -106,8 +110,7 @@ bool Newcomer::PressAtFinger()
 bool Newcomer::HoldPrompt()
 {
     const InteractionPanel& prompt = *InteractionPanel::Instance();
-    const std::string action = prompt.actionText->text;
-    if (!prompt.IsVisible() || (action != "Steal" && action != "Get" && action != "Place"))
+    if (!prompt.IsVisible())
         return false;
 
     game.Steer({});
@@ -121,9 +124,8 @@ bool Newcomer::HoldPrompt()
         game.Click(*prompt.PanelRoot(), seconds);
     }
     game.WaitUntil([&] { return !prompt.IsVisible(); }, 1);
-    // They admire a Mubble that they have placed, which gives it time to earn something to collect.
-    if (action == "Place")
-        game.Wait(1);
+    // They admire what they have done, which gives a Mubble that they placed time to earn something to collect.
+    game.Wait(1);
     return true;
 }
 
