@@ -16,6 +16,7 @@
 #include "mubbles/inventory/player_mubble_carrier.hpp"
 #include "mubbles/waves/floodra_wave.hpp"
 #include "player/economy/cash_manager.hpp"
+#include "player/skins/skin_stand.hpp"
 #include "player/treadmills/treadmill_upgrade_panel.hpp"
 #include "sdk/tovask_sdk.hpp"
 #include "tests/support/journey_test.hpp"
@@ -89,13 +90,16 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
     EXPECT_EQ(Scene::FindByName("ControlHints") != nullptr, !game->IsTouch());
     // The rivals and the waves are as much in the way as they are for anyone.
     EXPECT_FALSE(BotSpawner::SpawnedBots().empty());
-    // The Mubble tutorial waits, as the two share the arrows.
+    // The Mubble tutorial waits, as the two share the arrows, and so do the skins.
     EXPECT_EQ(TutorialArrowManager::Instance(), nullptr);
+    EXPECT_TRUE(Scene::FindAll<SkinStand>().empty());
     const double start = Time::Now();
     ASSERT_TRUE(Reaches(*game, Completed, 300)) << NameOf(Stage());
     RecordProperty("eggTutorialGameSeconds", static_cast<int>(Time::Now() - start));
     EXPECT_EQ(log.Count("[EggTutorial] Stage:"), 14);
     EXPECT_FALSE(Scene::FindAll<FloodraWave>().empty());
+    game->Step();
+    EXPECT_FALSE(Scene::FindAll<SkinStand>().empty());
 
     game->Wait(3.5);
     game->Click(game->IsTouch() ? "RateYes" : "RateNo");
