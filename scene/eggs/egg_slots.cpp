@@ -22,7 +22,11 @@ EggInventorySlotUI& CreateQuickSlotTemplate(Object& templates)
     view.iconImage = slot.icon;
     view.selectedHighlight = slot.highlight;
     view.hotkeyText = UI::AddKeyHint(slot.Owner(), "1");
-    view.tutorialFinger = AddTutorialFinger(slot.Owner(), UI::Pointing::Down);
+    // From the upper right, so that the hand leaves the cells above the bar in view.
+    Object& finger = AddTutorialFinger(slot.Owner(), UI::Pointing::Down);
+    finger.Get<RectTransform>()->SetAnchoredPosition({66, 6});
+    finger.SetLocalRotation(Euler(0, 0, -40));
+    view.tutorialFinger = finger;
     return view;
 }
 

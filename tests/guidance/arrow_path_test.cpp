@@ -53,6 +53,9 @@ TEST_F(ArrowPath, NewArrowsSnapAndShownOnesGlideWhileThePathIsOn)
     EXPECT_LT(Distance(Arrow(0).Position(), {0.375f, 0.1f, 1.125f}), 1e-4f);
     EXPECT_LT(Distance(Arrow(0).Forward(), WorldRight), 1e-4f);
     EXPECT_EQ(Arrow(1).Position(), Vec3(2.5f, 0.1f, 0));
+    // A long frame takes an arrow all the way, and no further.
+    Step(0.2);
+    EXPECT_EQ(Arrow(0).Position(), Vec3(1.5f, 0.1f, 0));
 
     Arrow(0).Destroy();
     Run(0.1);

@@ -1,8 +1,10 @@
 #include "engine/core/assets.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "heist/bots/bot_spawner.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_carry_controller.hpp"
 #include "heist/eggs/egg_catalog.hpp"
@@ -12,7 +14,9 @@
 #include "heist/pets/pet_collection.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/inventory/player_mubble_carrier.hpp"
+#include "mubbles/waves/floodra_wave.hpp"
 #include "player/economy/cash_manager.hpp"
+#include "player/skins/skin_stand.hpp"
 #include "player/treadmills/treadmill_upgrade_panel.hpp"
 #include "sdk/tovask_sdk.hpp"
 #include "tests/support/journey_test.hpp"
@@ -51,6 +55,8 @@ void RestartWithSaved(GameDriver& game, std::string_view key, int value)
 
 void SkipToNightfall(GameDriver& game)
 {
+    while (DayNightCycleController::Instance()->IsNight())
+        game.Step(0.3);
     while (!DayNightCycleController::Instance()->IsNight())
         game.Step(0.3);
 }
@@ -82,8 +88,18 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
 {
     EXPECT_EQ(IsShowing("hold E"), !game->IsTouch());
     EXPECT_EQ(Scene::FindByName("ControlHints") != nullptr, !game->IsTouch());
+    // The rivals and the waves are as much in the way as they are for anyone.
+    EXPECT_FALSE(BotSpawner::SpawnedBots().empty());
+    // The Mubble tutorial waits, as the two share the arrows, and so do the skins.
+    EXPECT_EQ(TutorialArrowManager::Instance(), nullptr);
+    EXPECT_TRUE(Scene::FindAll<SkinStand>().empty());
+    const double start = Time::Now();
     ASSERT_TRUE(Reaches(*game, Completed, 300)) << NameOf(Stage());
+    RecordProperty("eggTutorialGameSeconds", static_cast<int>(Time::Now() - start));
     EXPECT_EQ(log.Count("[EggTutorial] Stage:"), 14);
+    EXPECT_FALSE(Scene::FindAll<FloodraWave>().empty());
+    game->Step();
+    EXPECT_FALSE(Scene::FindAll<SkinStand>().empty());
 
     game->Wait(3.5);
     game->Click(game->IsTouch() ? "RateYes" : "RateNo");
@@ -97,7 +113,9 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
     ASSERT_TRUE(IsShowing("Jump to get off"));
     Jump(*game);
     EXPECT_TRUE(IsShowing("Grab a Mubble"));
+    const double mubbleStart = Time::Now();
     ASSERT_TRUE(Reaches(*game, TutorialState::Completed, 300)) << static_cast<int>(MubbleState());
+    RecordProperty("mubbleTutorialGameSeconds", static_cast<int>(Time::Now() - mubbleStart));
     EXPECT_FALSE(IsShowing("Grab a Mubble"));
     EXPECT_FALSE(Scene::FindByName("ArrowGuide/Arrow"));
 
@@ -146,17 +164,21 @@ TEST_F(EggTutorial, FallsBackWhenThePlayerLeavesThePath)
     game->Wait(0.4);
     EXPECT_EQ(Stage(), SelectEggSlot);
 
-    // With the pet sold, another planted egg is hatched in its place.
+    // With the pet lost to the night, another planted egg is hatched in its place.
     ASSERT_TRUE(Reaches(*game, PlacePetInPen));
     Plant(Assets::Require<EggCatalog>(EggCatalog::AssetName).eggs.front(), 1);
-    PetCollection::Instance()->Remove(PetCollection::Instance()->SelectedUid());
-    game->Wait(12);
+    SkipToNightfall(*game);
+    game->Wait(1);
+    EXPECT_TRUE(PetCollection::Instance()->Pets().empty());
     EXPECT_EQ(Stage(), WaitForHatchedPet);
-    ASSERT_TRUE(Reaches(*game, OpenHatchPanel, 1));
+    ASSERT_TRUE(Reaches(*game, OpenHatchPanel, 12));
 
-    // With that one gone too, the cash has to come from elsewhere.
+    // With that one sold, the cash has to come from elsewhere.
     ASSERT_TRUE(Reaches(*game, SelectPetSlot));
-    PetCollection::Instance()->Remove(PetCollection::Instance()->Pets().front().Uid);
+    game->Teleport(GameDriver::Named("SellShop/BasicZoneYellow").Position());
+    game->Wait(1);
+    game->Click("SellInventoryInteractionPanel/Interaction", 1.6);
+    EXPECT_TRUE(PetCollection::Instance()->Pets().empty());
     ASSERT_TRUE(Reaches(*game, WaitForCash, 13));
     CashManager::Instance()->SetCash(499.9);
     EXPECT_EQ(Stage(), WaitForCash);

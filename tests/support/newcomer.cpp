@@ -2,33 +2,64 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
-#include "engine/ui/button.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "guidance/tutorials/arrow_path_generator.hpp"
-#include "services/effects/tweeners.hpp"
 #include "services/interaction/interaction_panel.hpp"
 
 namespace {
 
-const Object* FirstShownArrow()
+/// The time it takes to look at a finger, in which windows finish opening and the camera its turn.
+constexpr double LookingSeconds = 0.9;
+
+bool IsOnScreen(Vec2 pixel)
+{
+    return Rect{{}, Screen::Size()}.Contains(pixel);
+}
+
+bool IsInView(Vec3 point)
+{
+    const Camera* camera = Camera::Main();
+    const Vec3 seen = camera ? camera->WorldToScreenPoint(point) : Vec3();
+    return seen.z > 0 && IsOnScreen(Vec2(seen));
+}
+
+const Object* FirstArrow(bool inViewOnly)
 {
     for (const Object* arrow : ArrowPathGenerator::Instance()->Owner().Children()) {
-        if (arrow->IsActive() && arrow->Name() == "Arrow")
+        if (arrow->IsActive() && arrow->Name() == "Arrow" && (!inViewOnly || IsInView(arrow->Position())))
             return arrow;
     }
     return nullptr;
 }
 
-/// The element over or under which a finger can be seen bobbing.
-const Object* FingeredElement()
+struct Fingertip {
+    /// A little past the tip.
+    Vec2 pixel;
+    /// Where the finger points, on the screen.
+    Vec2 direction;
+};
+
+/// The first finger that can be seen. Its picture holds it up, left of the middle, or turned over.
+std::optional<Fingertip> SeenFingertip()
 {
-    for (const UI::MoveTweener* bobbing : Scene::FindAll<UI::MoveTweener>()) {
-        const Object& hand = bobbing->Owner();
-        if (hand.Name() == "Hand" && hand.Get<Image>()->IsShown())
-            return hand.Parent()->Parent();
+    for (const Image* hand : Scene::FindAll<Image>()) {
+        const std::string& picture = hand->sprite.Name();
+        if ((picture != "finger" && picture != "finger_down") || !hand->IsShown())
+            continue;
+        const RectTransform& frame = hand->Rectangle();
+        const Rect rect = frame.LocalRect();
+        const bool up = picture == "finger";
+        const Vec2 tip{glm::mix(rect.min.x, rect.max.x, up ? 0.41f : 0.59f), up ? rect.max.y : rect.min.y};
+        const Vec2 past = tip + Vec2(0, rect.Size().y * (up ? 0.12f : -0.12f));
+        const auto from = frame.LocalToScreen(tip);
+        const auto to = frame.LocalToScreen(past);
+        if (from && to && IsOnScreen(*to) && *to != *from)
+            return Fingertip{*to, glm::normalize(*to - *from)};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,13 +67,19 @@ const Object* FingeredElement()
 bool Newcomer::PlayUntil(const std::function<bool()>& done, double maxSeconds)
 {
     for (const double end = Time::RealNow() + maxSeconds; !done() && Time::RealNow() < end;) {
-        const Object* arrow = FirstShownArrow();
+        const Object* arrow = FirstArrow(true);
         if (arrow) {
             lastHeading = arrow->Forward();
             framesToRunOn = 20;
         }
-        if (PressAtFinger() || (!arrow && HoldPrompt()))
+        // Where the arrows end, they go on a few steps before they look what is there.
+        const bool arrived = !arrow && framesToRunOn <= 0;
+        if (PressAtFinger())
             framesToRunOn = 0;
+        else if (arrived && HoldPrompt())
+            continue;
+        else if (arrived && FirstArrow(false))
+            LookAround();
         else
             FollowArrows(framesToRunOn-- > 0 ? lastHeading : Vec3());
     }
@@ -52,23 +89,28 @@ bool Newcomer::PlayUntil(const std::function<bool()>& done, double maxSeconds)
 
 bool Newcomer::PressAtFinger()
 {
-    const Ref<const Object> element = FingeredElement();
-    if (!element || (element->Get<Button>() && !GameDriver::CanClick(*element)))
+    if (!SeenFingertip())
         return false;
 
-    // The time it takes to look, in which windows finish opening and the camera its turn.
+    // A finger bobs toward what it points at: they watch it for a moment, and press where it reaches furthest.
     game.Steer({});
-    game.Wait(0.9);
-    if (element && element == FingeredElement())
-        game.TapScreen(element->Get<RectTransform>()->CenterOnScreen().value());
+    std::optional<Fingertip> furthest;
+    for (const double end = Time::RealNow() + LookingSeconds; Time::RealNow() < end;) {
+        game.Step();
+        const auto tip = SeenFingertip();
+        const bool moved = tip && furthest && glm::distance(tip->pixel, furthest->pixel) > 60;
+        if (tip && (!furthest || moved || glm::dot(tip->pixel - furthest->pixel, tip->direction) > 0))
+            furthest = tip;
+    }
+    if (furthest && SeenFingertip())
+        game.TapScreen(furthest->pixel);
     return true;
 }
 
 bool Newcomer::HoldPrompt()
 {
     const InteractionPanel& prompt = *InteractionPanel::Instance();
-    const std::string action = prompt.actionText->text;
-    if (!prompt.IsVisible() || (action != "Steal" && action != "Get" && action != "Place"))
+    if (!prompt.IsVisible())
         return false;
 
     game.Steer({});
@@ -82,9 +124,8 @@ bool Newcomer::HoldPrompt()
         game.Click(*prompt.PanelRoot(), seconds);
     }
     game.WaitUntil([&] { return !prompt.IsVisible(); }, 1);
-    // They admire a Mubble that they have placed, which gives it time to earn something to collect.
-    if (action == "Place")
-        game.Wait(1);
+    // They admire what they have done, which gives a Mubble that they placed time to earn something to collect.
+    game.Wait(1);
     return true;
 }
 
@@ -98,4 +139,11 @@ void Newcomer::FollowArrows(Vec3 heading)
     framesBlocked = heading != Vec3() && framesToEdge < 0 && progress < 0.015f ? framesBlocked + 1 : 0;
     if (framesBlocked > 30)
         framesToEdge = 40;
+}
+
+void Newcomer::LookAround()
+{
+    game.Steer({});
+    game.Drag({24, 0});
+    game.Step();
 }
