@@ -66,7 +66,7 @@ protected:
     static std::string Hatch(std::string_view kind) { return Pets().Add(Kind(kind), PetArea::Forest, true)->Uid; }
     static std::string Place(std::string_view kind)
     {
-        const std::string uid = Hatch(kind);
+        std::string uid = Hatch(kind);
         Pets().Equip(uid, {});
         return uid;
     }

@@ -61,6 +61,7 @@ TEST_F(PetPenTest, EquipBestLaysTheBestEarnersOnAGrid)
 {
     const std::string weak = Place("dog");
     std::vector<std::string> foxes;
+    foxes.reserve(8);
     for (int i = 0; i < 8; ++i)
         foxes.push_back(Hatch("fox"));
     const std::string best = Hatch("yak");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 /// An HTTP server on this machine that leaves each request waiting until the test answers it.
@@ -21,9 +22,9 @@ public:
         socklen_t size = sizeof address;
         const timeval patience{30, 0};
         setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
-        listen(listener, 4);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 4) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("the loopback server could not listen");
         url = fmt::format("http://127.0.0.1:{}/bundle.json", ntohs(address.sin_port));
     }
 

@@ -163,6 +163,7 @@ TEST_F(AdsTest, NoticesFromOtherThreadsRunInOrderOnTheMainOne)
     std::atomic<std::size_t> finished = 0;
 
     std::vector<std::jthread> senders;
+    senders.reserve(received.size());
     for (int& count : received) {
         senders.emplace_back([&] {
             for (int i = 0; i < ActionsEach; ++i) {
