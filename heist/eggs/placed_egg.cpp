@@ -122,6 +122,8 @@ void PlacedEgg::StartShaking()
 {
     if (!shakeTarget)
         return;
+    shakeTween.Kill();
+    shakeTarget->SetLocalRotation({});
     shakeTween = EggMotion::Wobble(*this, *shakeTarget, {firstShakeDelay, shakeAngle, shakeDuration, shakeInterval});
 }
 

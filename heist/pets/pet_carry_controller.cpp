@@ -68,7 +68,9 @@ void PetCarryController::Begin()
 void PetCarryController::OnSelectionChanged(const PetRecord* pet)
 {
     PetVisualFactory::Remove(heldVisual);
-    heldVisual =
-        pet ? &PetVisualFactory::Create(*carryPoint, pet->Definition, "HeldPet", pet->SizeMultiplier) : nullptr;
+    // A record whose kind is gone shows nothing, though the pose still says that a pet is held.
+    heldVisual = pet && pet->Definition
+                     ? &PetVisualFactory::Create(*carryPoint, pet->Definition, "HeldPet", pet->SizeMultiplier)
+                     : nullptr;
     SetCarryAnimation(pet != nullptr);
 }
