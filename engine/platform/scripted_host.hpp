@@ -4,6 +4,7 @@
 #include "engine/platform/preference_storage.hpp"
 
 #include <memory>
+#include <utility>
 
 /// A host whose clocks and input do only what they are told. It outlives runs, and with it the save.
 class ScriptedHost final : public Host {
@@ -17,7 +18,7 @@ public:
     std::vector<std::string> openedUrls;
 
     // What is sent arrives with the next frame.
-    void Send(InputEvent event) { queued.input.push_back(event); }
+    void Send(InputEvent event) { queued.input.push_back(std::move(event)); }
     void Send(AppNotice notice) { queued.notices.push_back(notice); }
     void MoveMouse(Vec2 position);
     /// Negative seconds set the wall clock back.
