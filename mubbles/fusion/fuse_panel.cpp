@@ -99,6 +99,7 @@ void FusePanel::Wake()
         popUp.CloseAtOnce(*_panelRoot);
     OnClick(_closeButton, *this, &FusePanel::Hide);
     OnClick(_fuseButton, *this, &FusePanel::OnFuseClicked);
+    HidePreviews();
 }
 
 void FusePanel::Tick()
@@ -132,10 +133,15 @@ void FusePanel::UpdateTimer()
         SetText(_timerText, FormatTime(time));
 }
 
-void FusePanel::UpdatePreviews()
+void FusePanel::HidePreviews()
 {
     for (FusionResultItemUI* item : _resultItems)
         SetShown(item, false);
+}
+
+void FusePanel::UpdatePreviews()
+{
+    HidePreviews();
 
     const FuseManager* rules = FuseManager::Instance();
     if (!rules || currentMachine->IsEmpty() || _resultItems.size() < 2)

@@ -58,6 +58,7 @@ private:
 
     void UpdateButton();
     void UpdateTimer();
+    void HidePreviews();
     void UpdatePreviews();
     void PunchButton();
 

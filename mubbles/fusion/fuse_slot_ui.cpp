@@ -12,6 +12,8 @@ void FuseSlotUI::Initialize(int index, FuseMachine& shownMachine)
 {
     slotIndex = index;
     machine = shownMachine;
+    if (_normalColor == Colors::Clear)
+        _normalColor = NormalColor;
 }
 
 void FuseSlotUI::UpdateVisual(const MubbleData* data)
@@ -24,8 +26,9 @@ void FuseSlotUI::UpdateUI(const MubbleData* data)
     const bool filled = data != nullptr;
     SetShown(_emptyState, !filled);
     SetShown(_filledState, filled);
+    // A press while the machine fuses does nothing.
     SetShown(_returnButton, filled);
-    SetInteractable(_returnButton, filled && !(machine && machine->IsFusing()));
+    SetInteractable(_returnButton, filled);
     if (Image* face = ReturnButtonImage())
         face->color = _normalColor;
     for (Graphic* part : std::initializer_list<Graphic*>{_iconImage, _nameText, _rarityText}) {
@@ -57,6 +60,7 @@ void FuseSlotUI::OnReturnClicked()
 
 void FuseSlotUI::Wake()
 {
+    _normalColor = NormalColor;
     OnClick(_returnButton, *this, &FuseSlotUI::OnReturnClicked);
 }
 

@@ -19,8 +19,11 @@ public:
     Ref<Button> _returnButton;
     Ref<Object> _emptyState;
     Ref<Object> _filledState;
-    /// Of the image on the return button's object.
-    Color _normalColor = Color::Hex(0x4BF324);
+    static constexpr Color NormalColor = Color::Hex(0x4BF324);
+
+    /// Of the image on the return button's object. The cell sets it when it wakes, and again when it is set up while
+    /// it is still fully clear.
+    Color _normalColor = NormalColor;
 
     void Initialize(int index, FuseMachine& shownMachine);
     /// Without a kind it draws the machine's cell.

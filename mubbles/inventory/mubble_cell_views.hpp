@@ -37,6 +37,9 @@ protected:
 /// A hotbar cell, there only while it is filled. A click or its key selects it, or deselects it again.
 class MubbleInventorySlotUI : public MubbleCellView {
 public:
+    /// Its empty tint goes unused, since an empty cell is hidden.
+    MubbleInventorySlotUI() { emptyTint = {1, 1, 1, 0.2f}; }
+
     Ref<Object> selectedHighlight;
     Ref<Object> outlineObject;
     Ref<Text> hotkeyText;

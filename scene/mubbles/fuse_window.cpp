@@ -32,7 +32,6 @@ FuseSlotUI& AddInputCell(Object& body, int index)
     slot._rarityText = UI::AddText(card, "Rarity", UI::FromTop(204, 36, 10), {}, {.size = 27});
     slot._returnButton =
         UI::AddButton(cell, "ReturnButton", UI::FromBottom(10, 96, 10), {.label = "Take back", .fontSize = 30}).button;
-    slot._normalColor = Palette::Blue;
     return slot;
 }
 

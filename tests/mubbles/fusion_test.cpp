@@ -38,6 +38,8 @@ protected:
         panel->_timerText = AddPart<Text>(panel->Owner());
         cell = AddPart<FuseSlotUI>(panel->Owner());
         cell->_returnButton = AddPart<Image>(cell->Owner()).Owner().Add<Button>();
+        // The cell chooses its own colour.
+        cell->_normalColor = Colors::Cyan;
         panel->_inputSlots = {cell};
         for (int i = 0; i < 2; ++i) {
             FusionResultItemUI& item = AddPart<FusionResultItemUI>(panel->Owner());
@@ -215,6 +217,7 @@ TEST_F(Fusion, TheDepositZoneTakesFromTheHandsUntilTheMachineIsFull)
 TEST_F(Fusion, ThePanelPreviewsAndHandsBackOnlyWhatTheHandsCanTake)
 {
     Step();
+    EXPECT_EQ(ShownChances(), "--");
     panel->Show(*machine);
     EXPECT_EQ(ShownChances(), "--");
     EXPECT_FALSE(panel->_timerText->Owner().IsActive());
@@ -235,6 +238,12 @@ TEST_F(Fusion, ThePanelPreviewsAndHandsBackOnlyWhatTheHandsCanTake)
     EXPECT_GT(face.color.r, 0.95f);
     Run(0.3);
     EXPECT_EQ(face.color.ToHex(), "4BF324");
+    EXPECT_TRUE(machine->IsFull());
+
+    // While fusing the button stays as it was, and a press does nothing.
+    machine->StartFusion();
+    EXPECT_TRUE(cell->_returnButton->interactable);
+    cell->_returnButton->Click();
     EXPECT_TRUE(machine->IsFull());
 }
 
