@@ -221,31 +221,31 @@ void EggTutorialPresentation::SetPlacementFingerVisible(bool visible)
 void EggTutorialPresentation::UpdatePlacementFingerPosition()
 {
     RectTransform* finger = setup.penPlacementFinger;
-    if (!finger)
+    const std::optional<Vec3> spot = ProjectPlacementSpot();
+    if (!finger || !spot)
         return;
-    const std::optional<Vec2> spot = PlacementSpotOnScreen();
-    finger->Owner().SetActive(spot.has_value());
+    const bool inFront = spot->z > 0;
+    finger->Owner().SetActive(inFront);
 
     const Object* parent = finger->Owner().Parent();
     const RectTransform* frame = parent ? parent->Get<RectTransform>() : nullptr;
-    if (const auto local = spot && frame ? frame->ScreenToLocal(*spot) : std::nullopt)
+    if (const auto local = inFront && frame ? frame->ScreenToLocal(Vec2(*spot)) : std::nullopt)
         finger->SetAnchoredPosition(*local + setup.penPlacementScreenOffset);
 }
 
-std::optional<Vec2> EggTutorialPresentation::PlacementSpotOnScreen() const
+std::optional<Vec3> EggTutorialPresentation::ProjectPlacementSpot() const
 {
     const Camera* camera = setup.eggPen ? setup.eggPen->WorldCamera() : nullptr;
     if (!camera)
         return std::nullopt;
     const Vec3 spot = setup.penPlacementPoint ? setup.penPlacementPoint->Position() : setup.eggPen->PlacementCenter();
-    const Vec3 projected = camera->WorldToScreenPoint(spot + setup.penPlacementWorldOffset);
-    return projected.z > 0 ? std::optional(Vec2(projected)) : std::nullopt;
+    return camera->WorldToScreenPoint(spot + setup.penPlacementWorldOffset);
 }
 
 bool EggTutorialPresentation::IsPlacementSpotInView() const
 {
-    const std::optional<Vec2> spot = PlacementSpotOnScreen();
-    return spot && Rect{{}, Screen::Size()}.Contains(*spot);
+    const std::optional<Vec3> spot = ProjectPlacementSpot();
+    return spot && spot->z > 0 && Rect{{}, Screen::Size()}.Contains(Vec2(*spot));
 }
 
 void EggTutorialPresentation::SetPurchaseHintsVisible(bool visible)

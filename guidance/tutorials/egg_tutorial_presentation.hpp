@@ -43,8 +43,8 @@ private:
 
     void SetPlacementFingerVisible(bool visible);
     void UpdatePlacementFingerPosition();
-    /// In pixels; empty while it is behind the camera.
-    std::optional<Vec2> PlacementSpotOnScreen() const;
+    /// In pixels, with the depth in front of the camera as z; empty without the pen's camera.
+    std::optional<Vec3> ProjectPlacementSpot() const;
     bool IsPlacementSpotInView() const;
 
     void SetPurchaseHintsVisible(bool visible);

@@ -66,8 +66,10 @@ void EggTutorialManager::ReconcileLoadedState()
     else
         currentStage = ResumeAfterPet();
 
-    // A new player has nothing to save yet.
-    if (loaded != FindEgg || currentStage != FindEgg)
+    // A stage that stands is written again only when the egg or pet it follows has just been found again: a new
+    // player, a theft under way and the stages after the pet have nothing new to keep.
+    if (currentStage != loaded || IsIn({GoToPenEntrance, SelectEggSlot, PlaceEggInPen, WaitForEgg, OpenHatchPanel,
+                                        OpenReadyEgg, SelectPetSlot, PlacePetInPen}))
         Save();
 }
 

@@ -207,6 +207,11 @@ TEST_F(EggTutorial, KnowsItsOwnEggAmongOthers)
 
 TEST_F(EggTutorial, ASavedStageIsBroughtInLineWithWhatThePlayerHas)
 {
+    // One that stands and follows nothing is not written again.
+    RestartWithSaved(*game, EggTutorialManager::StageKey, static_cast<int>(WaitForCash));
+    EXPECT_EQ(Stage(), WaitForCash);
+    EXPECT_FALSE(TovaskSDK::Prefs().HasKey("egg_tutorial_egg_slot_v1"));
+
     const std::pair<int, EggTutorialStage> withNothing[] = {
         {-3, FindEgg}, {4, FindEgg}, {6, WaitForCash}, {12, WaitForCash}, {20, WaitForHatchedPet}};
     for (const auto& [saved, resumed] : withNothing) {
