@@ -1,7 +1,12 @@
 #include "heist/bots/bot_exit_zone.hpp"
 #include "heist/bots/bot_world.hpp"
 #include "heist/pets/pet_sell_zone.hpp"
+#include "player/trails/player_trail_visuals.hpp"
+#include "player/trails/trail_manager.hpp"
+#include "player/trails/trail_shop_trigger.hpp"
 #include "tests/heist/bot_test.hpp"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -205,6 +210,48 @@ TEST_F(BotBrainTest, ATreadmillTickRoundsHalvesToEvenAndGivesAtLeastOnePoint)
         EXPECT_LT(bot->agent->DistanceTo(bot->treadmill->RunAnchor().Position()), 0.01f);
         EXPECT_TRUE(bot->treadmill->IsFree());
     }
+}
+
+TEST_F(BotBrainTest, WearsATrailItHasTheLookForAndTrainsByItsMultiplier)
+{
+    Object& body = bot->Owner();
+    PlayerTrailVisuals& rig = body.Add<PlayerTrailVisuals>();
+    rig._trailVisuals = {body.CreateChild("Sparks"), body.CreateChild("Stars")};
+    bot->agent->trailVisuals = rig;
+    const TrailDefinition unseen{._id = "unseen", ._treadmillSpeedMultiplier = 10, ._visualIndex = 2};
+    const TrailDefinition stars{._id = "stars", ._treadmillSpeedMultiplier = 3, ._visualIndex = 1};
+    TrailManager& trails = Object::Create("Trails").Add<TrailManager>();
+    trails._trails = {&unseen, nullptr, &stars};
+    CreateAt({10, 0, -20}).Add<TrailShopTrigger>();
+    const auto shown = [&] {
+        std::string names;
+        for (const Object* look : rig._trailVisuals)
+            names += look->IsActive() ? look->Name() : "";
+        return names;
+    };
+
+    bot->stealWeight = 0;
+    bot->trailShopWeight = 1;
+    for (int visit = 0; visit < 3; ++visit) {
+        ASSERT_TRUE(RunTo(StandTrailShop) && RunTo(Idle));
+        EXPECT_EQ(shown(), "Stars") << "the player need not own it";
+        EXPECT_EQ(bot->TrailTreadmillMultiplier(), 3);
+    }
+
+    bot->trailShopWeight = 0;
+    bot->treadmillWeight = 1;
+    bot->treadmillMinSeconds = bot->treadmillMaxSeconds = 2.5f;
+    const double before = bot->SpeedPoints();
+    ASSERT_TRUE(RunTo(RunTreadmill) && RunTo(Idle));
+    EXPECT_EQ(bot->SpeedPoints() - before, 2 * 3);
+
+    // Without a catalog it still changes its look, but trains as if it wore nothing.
+    trails.Owner().Destroy();
+    bot->treadmillWeight = 0;
+    bot->trailShopWeight = 1;
+    ASSERT_TRUE(RunTo(StandTrailShop) && RunTo(Idle));
+    EXPECT_THAT(shown(), testing::AnyOf("Sparks", "Stars"));
+    EXPECT_EQ(bot->TrailTreadmillMultiplier(), 1);
 }
 
 TEST_F(BotBrainTest, APetWithoutRoomIsDroppedOrSoldAndAVisitSellsTwoFromThePen)
