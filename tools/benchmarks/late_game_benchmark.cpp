@@ -6,6 +6,7 @@
 #include "tools/autoplay/autoplayer.hpp"
 #include "tools/driver/child_process.hpp"
 #include "tools/driver/game_driver.hpp"
+#include "tools/driver/inspection.hpp"
 #include "tools/driver/late_game.hpp"
 #include "tools/driver/temporary_folder.hpp"
 
@@ -80,6 +81,26 @@ std::vector<Vec3> InEveryZone()
     return places;
 }
 
+std::vector<Vec3> PositionsOf(std::string_view className)
+{
+    std::vector<Vec3> positions;
+    for (const Object* object : ObjectsWithComponent(className))
+        positions.push_back(object->Position());
+    return positions;
+}
+
+/// Shows that the late game is what it should be: the pen full, and the rivals and the waves under way.
+void CountWhatRuns(benchmark::State& state, const std::vector<Vec3>& botsBefore)
+{
+    const std::vector<Vec3> botsAfter = PositionsOf("BotBrain");
+    int moved = 0;
+    for (std::size_t bot = 0; bot < std::min(botsBefore.size(), botsAfter.size()); ++bot)
+        moved += Distance(botsBefore[bot], botsAfter[bot]) > 1;
+    state.counters["bots that moved"] = moved;
+    state.counters["waves"] = static_cast<double>(ObjectsWithComponent("FloodraWave").size());
+    state.counters["pets placed"] = static_cast<double>(ObjectsWithComponent("PetActor").size());
+}
+
 void Frames(benchmark::State& state, std::vector<Vec3> (*places)())
 {
     const TemporaryFolder folder;
@@ -94,8 +115,10 @@ void Frames(benchmark::State& state, std::vector<Vec3> (*places)())
         game.Wait(5);
         const FrameReport drawn = game.TakeReport();
         game.SetDrawEveryFrame(false);
+        const std::vector<Vec3> botsBefore = PositionsOf("BotBrain");
         game.Wait(120);
         const FrameReport undrawn = game.TakeReport();
+        CountWhatRuns(state, botsBefore);
 
         state.SetIterationTime((drawn.updateMsMean + drawn.drawMsMean) / 1000);
         state.counters["update ms"] = undrawn.updateMsMean;
