@@ -47,7 +47,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
 }
 
 std::span<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float maxDistance, std::span<RaycastHit> buffer,
-                                          LayerMask mask, Triggers triggers)
+                                          LayerMask mask, Triggers triggers, const Object* ignored)
 {
     const Shape shape = Sphere(ray.origin, radius);
     const Convex sphere(shape);
@@ -55,7 +55,7 @@ std::span<RaycastHit> Physics::SphereCast(const Ray& ray, float radius, float ma
     const Vec3 motion = Normalized(ray.direction) * reach;
     std::span<RaycastHit> hits = buffer.first(0);
     for (Body* body : CollisionWorld::Current().Within(Swept(shape.WorldBounds(), motion))) {
-        if (!IsSeen(*body, mask, triggers))
+        if (!IsSeen(*body, mask, triggers) || (ignored && body->collider.Owner().IsWithin(*ignored)))
             continue;
         const auto impact = Approach(sphere, body->convex).Sweep(ToBullet(ray.origin), ToBullet(motion));
         if (!impact)

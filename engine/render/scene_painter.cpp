@@ -172,25 +172,34 @@ void ScenePainter::PaintMesh(const Mesh& mesh, const Mat4& matrix, const Materia
     const Vec3 origin = matrix[3];
     const Vec4 tint = ToVector(material.color);
 
-    const std::uint32_t base = picture.vertices.size();
-    for (const MeshVertex& vertex : mesh.vertices) {
-        Vec4 color = ToVector(vertex.color) * tint;
-        if (!vertex.glows && !material.glows)
-            color = lighting.Lit(color, glm::normalize(normalAxes * vertex.normal));
-        AddVertex(axes * vertex.position + origin, color);
-    }
+    corners.clear();
+    for (const MeshVertex& vertex : mesh.vertices)
+        corners.push_back(axes * vertex.position + origin);
+    // Only the corners of faces turned to the eye are lit and sent, and each once: about half of them.
+    constexpr std::uint32_t Unsent = std::numeric_limits<std::uint32_t>::max();
+    sentAs.assign(mesh.vertices.size(), Unsent);
+    const auto send = [&](std::uint32_t corner) {
+        if (sentAs[corner] == Unsent) {
+            const MeshVertex& vertex = mesh.vertices[corner];
+            Vec4 color = ToVector(vertex.color) * tint;
+            if (!vertex.glows && !material.glows)
+                color = lighting.Lit(color, glm::normalize(normalAxes * vertex.normal));
+            sentAs[corner] = AddVertex(corners[corner], color);
+        }
+        return sentAs[corner];
+    };
 
-    const Picture::Vertex* const added = picture.vertices.data() + base;
     for (const Mesh::Triangle& triangle : mesh.triangles) {
-        const Picture::Vertex& first = added[triangle[0]];
-        const Vec3 outward =
-            glm::cross(added[triangle[1]].position - first.position, added[triangle[2]].position - first.position);
-        if (glm::dot(outward, view->ToEye(first.position)) * handedness <= 0)
+        const Vec3 first = corners[triangle[0]];
+        const Vec3 outward = glm::cross(corners[triangle[1]] - first, corners[triangle[2]] - first);
+        if (glm::dot(outward, view->ToEye(first)) * handedness <= 0)
             continue;
-        const Picture::Layer layer = first.color.a == 255 ? Picture::Solid : Picture::SeeThrough;
+        const std::uint32_t a = send(triangle[0]);
+        const std::uint32_t b = send(triangle[1]);
+        const std::uint32_t c = send(triangle[2]);
+        const Picture::Layer layer = picture.vertices[a].color.a == 255 ? Picture::Solid : Picture::SeeThrough;
         auto& indices = picture.indices[asBackdrop ? Picture::Backdrop : layer];
-        for (int corner = 0; corner < 3; ++corner)
-            indices.push_back(base + triangle[corner]);
+        indices.insert(indices.end(), {a, b, c});
     }
 }
 

@@ -68,4 +68,7 @@ private:
     Lighting lighting;
     std::vector<Item> items;
     std::vector<Mat4> pose;
+    /// Of the mesh being painted: where each corner is, and the number of its vertex in the picture.
+    std::vector<Vec3> corners;
+    std::vector<std::uint32_t> sentAs;
 };

@@ -19,6 +19,10 @@ public:
     const Rect& Extent() const { return extent; }
     /// To the nearest segment; negative inside, by the non-zero winding rule.
     float SignedDistance(Vec2 point) const;
+    /// SignedDistance at the middle of each cell of a grid, row by row from `origin` up, with any distance beyond
+    /// `reach` given as `reach`. Each segment only visits the cells within reach of it, so this is far cheaper than
+    /// asking cell by cell.
+    std::vector<float> SignedDistances(Vec2 origin, float cellSize, glm::ivec2 cells, float reach) const;
 
 private:
     struct Segment {
@@ -27,6 +31,8 @@ private:
         float toY;
         float inverseSquaredLength;
     };
+    /// What the segment adds to the winding number at the point.
+    static int Winding(const Segment& segment, Vec2 point);
 
     std::vector<Segment> segments;
     Rect extent;

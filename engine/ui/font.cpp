@@ -81,11 +81,12 @@ Bitmap Glyph::DistanceField() const
 {
     const Rect extent = FieldExtent();
     Bitmap field(RoundToInt(extent.Width() * TexelsPerEm), RoundToInt(extent.Height() * TexelsPerEm));
+    const std::vector<float> distances =
+        shape.SignedDistances(extent.min, 1 / TexelsPerEm, {field.width, field.height}, fieldReach);
     for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const Vec2 point = extent.min + (Vec2(x, field.height - 1 - y) + 0.5f) / TexelsPerEm;
-            std::fill_n(field.At(x, y), 4, LevelAt(shape.SignedDistance(point)));
-        }
+        for (int x = 0; x < field.width; ++x)
+            std::fill_n(field.At(x, y), 4,
+                        LevelAt(distances[static_cast<std::size_t>(field.height - 1 - y) * field.width + x]));
     }
     ShallowCounters(field);
     return field;

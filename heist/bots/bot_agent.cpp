@@ -95,8 +95,8 @@ Vec3 BotAgent::AvoidObstacles(Vec3 heading)
 bool BotAgent::IsFree(Vec3 direction)
 {
     const Ray probe{Owner().Position() + WorldUp * (controller->height / 2), direction};
-    return std::ranges::all_of(Physics::SphereCast(probe, probeRadius, probeDistance, probeHits, obstacleMask),
-                               [this](const RaycastHit& hit) { return hit.collider->Owner().IsWithin(Owner()); });
+    return Physics::SphereCast(probe, probeRadius, probeDistance, probeHits, obstacleMask, Triggers::Ignore, &Owner())
+        .empty();
 }
 
 void BotAgent::WatchHeadway()

@@ -3,16 +3,36 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/signs.hpp"
+
+#include <optional>
 
 namespace {
 
 /// Metres. The barrier is all that can be jumped and more, and by day it lies wholly under the ground.
 constexpr float BarrierHeight = 7;
 constexpr float BarrierSectionWidth = 8;
+
+/// Leaves the barrier's models out of the picture while it lies wholly under the ground, as it does all day: the
+/// ground would hide every pixel of them, but only after they had been drawn.
+class Buried : public Component {
+private:
+    void LateTick() override
+    {
+        const bool isBuried = Owner().LocalPosition().y <= 0.01f - BarrierHeight;
+        if (isBuried == wasBuried)
+            return;
+        wasBuried = isBuried;
+        for (MeshRenderer* renderer : Owner().GetAllInChildren<MeshRenderer>(Inactive::Include))
+            renderer->SetEnabled(!isBuried);
+    }
+
+    std::optional<bool> wasBuried;
+};
 
 void AddClock(Object& hud, DayNightCycleController& cycle)
 {
@@ -54,6 +74,7 @@ void AddBarrier(const WorldLayout& layout, DayNightCycleController& cycle)
 
     for (const Rect& lane : {layout.heistLane, layout.mubbleLane})
         cycle.timerTexts.emplace_back(AddBarrierClock(barrier, lane.Center().x));
+    barrier.Add<Buried>();
     cycle.wall = barrier;
     cycle.wallRaiseDistance = BarrierHeight;
 }

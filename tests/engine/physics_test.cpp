@@ -150,6 +150,14 @@ TEST_F(PhysicsTest, SphereQueriesUseTrueShapesAndKeepToTheirBuffers)
     EXPECT_TRUE(Physics::SphereCast({{5.8f, 1, 0}, WorldForward}, 0.25f, 20, hitBuffer).empty());
     EXPECT_EQ(Physics::SphereCast({{5, 1, 2.4f}, WorldForward}, 0.25f, 1, hitBuffer).size(), 1u);
     EXPECT_TRUE(Physics::SphereCast({{5, 1, 2.4f}, -WorldForward}, 0.25f, 1, hitBuffer).empty());
+    // A caster inside a body of its own, with a part of it ahead, sees only what lies beyond them.
+    Object& caster = Solid({5, 1, 0}, Vec3(1)).Owner();
+    Solid({5, 1, 1.5f}, Vec3(1)).Owner().SetParent(&caster);
+    const Ray fromInside{{5, 1, -0.3f}, WorldForward};
+    const auto past = Physics::SphereCast(fromInside, 0.25f, 20, hitBuffer, AllLayers, Triggers::Ignore, &caster);
+    ASSERT_EQ(past.size(), 2u);
+    EXPECT_NEAR(past[0].distance, 2.55f, Tolerance);
+    EXPECT_TRUE(Physics::SphereCast(fromInside, 0.25f, 20, hitBuffer)[0].collider->Owner().IsWithin(caster));
 
     std::array<Collider*, 3> buffer;
     EXPECT_TRUE(Physics::OverlapSphere({0.9f, 1, 0.9f}, 0.7f, buffer).empty());

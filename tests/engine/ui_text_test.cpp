@@ -1,3 +1,4 @@
+#include "engine/ui/font.hpp"
 #include "tests/engine/ui_fixture.hpp"
 
 namespace {
@@ -51,6 +52,31 @@ TEST_F(UiTextTest, ItWrapsBetweenWordsAndShrinksNoMoreThanItMust)
 TEST_F(UiTextTest, TheFontHasTheLettersOfAllLanguagesAndTellsWhatItLacks)
 {
     EXPECT_EQ(Text::MissingGlyphs("Ёж їґє ß ñ¡ ğışİ ệữđ œ ‹›×\n卵!"), "卵");
+}
+
+TEST_F(UiTextTest, AFieldOfDistancesAgreesWithTheDistanceAtEachPointUpToItsReach)
+{
+    constexpr float Cell = 1.0f / 48;
+    constexpr float Reach = Glyph::fieldReach;
+    // Letters with loops, overlapping strokes, thin serifs and a separate dot; the grid crops each a little.
+    for (const char32_t letter : {U'a', U'g', U'8', U'W', U'ё', U'%', U'i'}) {
+        const Contours& shape = Font::Get().GlyphOf(letter).shape;
+        const Vec2 origin = shape.Extent().min - Vec2(Reach, 0.05f);
+        const glm::ivec2 cells(glm::ceil((shape.Extent().Size() + Vec2(Reach, 0)) / Cell));
+        const std::vector<float> field = shape.SignedDistances(origin, Cell, cells, Reach);
+        ASSERT_EQ(field.size(), static_cast<std::size_t>(cells.x * cells.y));
+        int inside = 0;
+        for (int y = 0; y < cells.y; ++y) {
+            for (int x = 0; x < cells.x; ++x) {
+                const float exact = shape.SignedDistance(origin + (Vec2(x, y) + 0.5f) * Cell);
+                const float got = field[static_cast<std::size_t>(y * cells.x + x)];
+                ASSERT_NEAR(got, glm::clamp(exact, -Reach, Reach), 1e-5f)
+                    << static_cast<int>(letter) << " " << x << ", " << y;
+                inside += got < 0;
+            }
+        }
+        EXPECT_GT(inside, 0) << static_cast<int>(letter);
+    }
 }
 
 TEST_F(UiTextTest, ALabelIsShownOnlyWhereItCanBeSeen)

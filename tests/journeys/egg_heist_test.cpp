@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/bots/bot_spawner.hpp"
@@ -155,8 +156,16 @@ TEST_F(NightBarrier, StopsTheFastestJumperFromTheFirstMomentAndAllAlongTheLine)
         return furthest;
     };
 
+    // By day it lies under the ground, where drawing it would only waste the time of a frame.
+    const auto isDrawn = [] {
+        const auto renderers = Scene::FindByName("NightBarrier")->GetAllInChildren<MeshRenderer>();
+        return !renderers.empty() && std::ranges::all_of(renderers, &MeshRenderer::IsActiveAndEnabled);
+    };
+    EXPECT_FALSE(isDrawn());
+
     game->Step(DayNightCycleController::Instance()->TimeRemaining());
     EXPECT_NEAR(furthestRush(WorldForward), 0, 0.6);
+    EXPECT_TRUE(isDrawn());
 
     const WorldLayout& layout = WorldLayout::Get();
     for (const float x : {layout.heistLane.min.x, layout.mubbleLane.min.x, layout.mubbleLane.max.x}) {
@@ -166,6 +175,9 @@ TEST_F(NightBarrier, StopsTheFastestJumperFromTheFirstMomentAndAllAlongTheLine)
         }
     }
     EXPECT_TRUE(DayNightCycleController::Instance()->IsNight());
+
+    game->Wait(DayNightCycleController::Instance()->TimeRemaining() + 2);
+    EXPECT_FALSE(isDrawn()) << "sunk again by day";
 }
 
 using Camps = JourneyTest;

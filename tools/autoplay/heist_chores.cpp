@@ -59,7 +59,7 @@ double IncomeToBeat(bool withPlantedEggs)
 /// The most promising egg whose guard can be outrun before nightfall, or null if none is worth the trip.
 const EggPickup* ChooseEgg(const Playthrough& play)
 {
-    const Standing now = Standing::Now();
+    const Holdings now = Holdings::Now();
     const double worthwhile = IncomeToBeat(true) + Chores::WorthwhileGain * now.Income();
     const EggPickup* best = nullptr;
     double bestIncome = 0;

@@ -58,10 +58,10 @@ Invocation Parse(std::span<char*> arguments)
 void Print(const Milestone& milestone)
 {
     using NumberFormatter::Format;
-    const Standing& standing = milestone.standing;
+    const Holdings& holdings = milestone.holdings;
     std::cout << fmt::format("{:7.1f}  {:<22}{:>9}{:>6.1f}{:>10}{:>10}{:>10}", milestone.seconds / 60, milestone.what,
-                             Format(standing.speedPoints), standing.metresPerSecond, Format(standing.petIncome),
-                             Format(standing.mubbleIncome), Format(standing.cash))
+                             Format(holdings.speedPoints), holdings.metresPerSecond, Format(holdings.petIncome),
+                             Format(holdings.mubbleIncome), Format(holdings.cash))
               << std::endl;
 }
 
@@ -75,7 +75,7 @@ void Play(const Invocation& invocation)
         for (; printed < player.Milestones().size(); ++printed)
             Print(player.Milestones()[printed]);
     }
-    Print({game.SecondsPlayed(), "the end", Standing::Now()});
+    Print({game.SecondsPlayed(), "the end", Holdings::Now()});
 
     for (const auto& [chore, seconds] : player.SecondsSpent())
         std::cout << fmt::format("{:6.1f}%  {}\n", 100 * seconds / game.SecondsPlayed(), chore);

@@ -48,7 +48,7 @@ int IncomeWorthFetching()
     std::ranges::sort(incomes, std::greater());
 
     // A newcomer will be upgraded about as far as the others.
-    const Standing now = Standing::Now();
+    const Holdings now = Holdings::Now();
     const double boost = total > 0 ? now.mubbleIncome / total : 1;
     const int weakest = incomes[Base().TotalSlotsCount() - 1];
     return std::max(weakest * 3 / 2, weakest + ToInt(Chores::WorthwhileGain * now.Income() / boost)) + 1;
@@ -58,7 +58,7 @@ int IncomeWorthFetching()
 const MubblePickup* ChooseMubble(float range)
 {
     const int worthwhile = IncomeWorthFetching();
-    const float speed = Standing::Now().metresPerSecond;
+    const float speed = Holdings::Now().metresPerSecond;
     const float fromZ = std::max(0.0f, GameDriver::Player().Position().z);
     const MubblePickup* best = nullptr;
     for (const MubblePickup* pickup : Scene::FindAll<MubblePickup>()) {
@@ -96,7 +96,7 @@ void Snatch(GameDriver& game, Vec3 place)
             throw PlayError("sent back to the start");
     };
     RunTo(game, dry, 1);
-    WaitForGapInWaves(game, place.z, 2 * FlatDistance(dry, place) / Standing::Now().metresPerSecond + 3);
+    WaitForGapInWaves(game, place.z, 2 * FlatDistance(dry, place) / Holdings::Now().metresPerSecond + 3);
     stillOut();
     RunTo(game, wet, 1);
     RunTo(game, place, 1.2f);
@@ -131,7 +131,7 @@ bool Chores::PlaceMubble(Playthrough& play)
 bool Chores::TendBase(Playthrough& play)
 {
     constexpr double SecondsOfIncome = 150;
-    const Standing now = Standing::Now();
+    const Holdings now = Holdings::Now();
     const double piles = Base().TotalAccumulatedMoney();
     const double missing = NextTrainingPrice() - now.cash;
     if (piles <= 0 || (piles < now.Income() * SecondsOfIncome && (missing <= 0 || piles < missing)))

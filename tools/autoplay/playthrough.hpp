@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/shared/pet_area.hpp"
-#include "tools/autoplay/standing.hpp"
+#include "tools/autoplay/holdings.hpp"
 #include "tools/driver/moves.hpp"
 
 #include <map>
@@ -19,7 +19,7 @@ struct PlayStyle {
 struct Milestone {
     double seconds = 0;
     std::string what;
-    Standing standing;
+    Holdings holdings;
 };
 
 /// What the chores of one scripted player share: the game, the style, and the record so far.
@@ -30,5 +30,5 @@ struct Playthrough {
     /// Seconds played when each zone was first robbed.
     std::map<PetArea, double> firstThefts{};
 
-    void Note(std::string what) { milestones.push_back({game.SecondsPlayed(), std::move(what), Standing::Now()}); }
+    void Note(std::string what) { milestones.push_back({game.SecondsPlayed(), std::move(what), Holdings::Now()}); }
 };

@@ -122,7 +122,7 @@ bool Chores::BuySpeed(Playthrough& play)
 {
     // The walk is worth it for five points that cost no more than they would take to train, several times over.
     const auto isBargain = [] {
-        const Standing now = Standing::Now();
+        const Holdings now = Holdings::Now();
         const double price = SpeedPriceCalculator::GetTotalPrice(now.speedPoints, 5);
         return price <= std::min(now.cash, 4 * now.Income() * 5 / PointsTrainedPerSecond());
     };
@@ -147,7 +147,7 @@ bool Chores::BeReborn(Playthrough& play)
     constexpr double RetrainingSeconds = 240;
     constexpr double WorthwhileShare = 0.4;
     const RebirthManager& rebirth = *RebirthManager::Instance();
-    const Standing now = Standing::Now();
+    const Holdings now = Holdings::Now();
     if (!play.style.isReborn || !Treadmill().IsUnlocked() || PointsTrainedPerSecond() <= 1 ||
         now.speedPoints / PointsTrainedPerSecond() > RetrainingSeconds || IsDuskWithin(SeriesSeconds + 20))
         return false;

@@ -1,13 +1,18 @@
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/main_loop.hpp"
 #include "engine/platform/system.hpp"
 #include "scene/layout.hpp"
+#include "tools/autoplay/autoplayer.hpp"
 #include "tools/driver/child_process.hpp"
 #include "tools/driver/game_driver.hpp"
+#include "tools/driver/inspection.hpp"
 #include "tools/driver/late_game.hpp"
 #include "tools/driver/temporary_folder.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <csignal>
 
@@ -16,10 +21,11 @@ namespace {
 /// The shipped game on a late save in a real file, with its log silenced.
 class LateGame {
 public:
-    explicit LateGame(const std::filesystem::path& saveFolder)
+    explicit LateGame(const std::filesystem::path& saveFolder, double frameSeconds = 1.0 / 60)
     {
         Log::Redirect([](Log::Level, std::string_view) {});
-        driver.emplace(DriverOptions{.saveFolder = saveFolder, .clock = System::UtcNow()});
+        driver.emplace(
+            DriverOptions{.saveFolder = saveFolder, .frameSeconds = frameSeconds, .clock = System::UtcNow()});
         AdvanceToLateGame(*driver);
     }
 
@@ -75,6 +81,26 @@ std::vector<Vec3> InEveryZone()
     return places;
 }
 
+std::vector<Vec3> PositionsOf(std::string_view className)
+{
+    std::vector<Vec3> positions;
+    for (const Object* object : ObjectsWithComponent(className))
+        positions.push_back(object->Position());
+    return positions;
+}
+
+/// Shows that the late game is what it should be: the pen full, and the rivals and the waves under way.
+void CountWhatRuns(benchmark::State& state, const std::vector<Vec3>& botsBefore)
+{
+    const std::vector<Vec3> botsAfter = PositionsOf("BotBrain");
+    int moved = 0;
+    for (std::size_t bot = 0; bot < std::min(botsBefore.size(), botsAfter.size()); ++bot)
+        moved += Distance(botsBefore[bot], botsAfter[bot]) > 1;
+    state.counters["bots that moved"] = moved;
+    state.counters["waves"] = static_cast<double>(ObjectsWithComponent("FloodraWave").size());
+    state.counters["pets placed"] = static_cast<double>(ObjectsWithComponent("PetActor").size());
+}
+
 void Frames(benchmark::State& state, std::vector<Vec3> (*places)())
 {
     const TemporaryFolder folder;
@@ -89,8 +115,10 @@ void Frames(benchmark::State& state, std::vector<Vec3> (*places)())
         game.Wait(5);
         const FrameReport drawn = game.TakeReport();
         game.SetDrawEveryFrame(false);
+        const std::vector<Vec3> botsBefore = PositionsOf("BotBrain");
         game.Wait(120);
         const FrameReport undrawn = game.TakeReport();
+        CountWhatRuns(state, botsBefore);
 
         state.SetIterationTime((drawn.updateMsMean + drawn.drawMsMean) / 1000);
         state.counters["update ms"] = undrawn.updateMsMean;
@@ -125,6 +153,47 @@ void Launch(benchmark::State& state)
     state.counters["resident MB"] = mostMegabytes;
 }
 
+struct Footprint {
+    double objects = 0;
+    double residentMb = 0;
+    double heapMb = 0;
+
+    /// The driver's own record of frame times is let go first: it is no part of the game.
+    static Footprint Of(GameDriver& game)
+    {
+        game.TakeReport();
+        return {static_cast<double>(Scene::ObjectCount()), ResidentMegabytes(),
+                static_cast<double>(mallinfo2().uordblks) / (1 << 20)};
+    }
+};
+
+double GrowthPercent(double from, double to)
+{
+    return from > 0 ? 100 * (to - from) / from : 0;
+}
+
+/// The scripted player goes on from the late save, while the bots and the waves run, and what the game holds after
+/// the first hour is set against what it holds after the fourth.
+void FourHours(benchmark::State& state)
+{
+    constexpr double Hour = 3600;
+    const TemporaryFolder folder;
+    LateGame late(folder.Path(), 1.0 / 20);
+    Autoplayer player(late.Driver());
+    for ([[maybe_unused]] auto iteration : state) {
+        player.PlayFor(Hour);
+        const Footprint first = Footprint::Of(late.Driver());
+        player.PlayFor(3 * Hour);
+        const Footprint fourth = Footprint::Of(late.Driver());
+        state.counters["objects"] = fourth.objects;
+        state.counters["objects growth %"] = GrowthPercent(first.objects, fourth.objects);
+        state.counters["resident MB"] = fourth.residentMb;
+        state.counters["resident growth %"] = GrowthPercent(first.residentMb, fourth.residentMb);
+        state.counters["heap MB"] = fourth.heapMb;
+        state.counters["heap growth %"] = GrowthPercent(first.heapMb, fourth.heapMb);
+    }
+}
+
 BENCHMARK_CAPTURE(Frames, , AroundHome)
     ->Name("Late game, a whole frame at home")
     ->Iterations(1)
@@ -135,6 +204,10 @@ BENCHMARK_CAPTURE(Frames, , InEveryZone)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(FourHours)
+    ->Name("Late game, the first hour of play against the fourth")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(Launch)
     ->Name("Late game, launch to first frame in a real window")
     ->Iterations(5)

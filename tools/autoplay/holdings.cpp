@@ -1,4 +1,4 @@
-#include "tools/autoplay/standing.hpp"
+#include "tools/autoplay/holdings.hpp"
 
 #include "engine/core/scene.hpp"
 #include "heist/pets/pet_collection.hpp"
@@ -7,7 +7,7 @@
 #include "player/economy/rebirth_manager.hpp"
 #include "player/speed/speed_manager.hpp"
 
-Standing Standing::Now()
+Holdings Holdings::Now()
 {
     const SpeedManager& speed = *SpeedManager::Instance();
     return {CashManager::CashOrZero(), speed.SpeedPoints(), speed.ActualSpeed(),

@@ -1,7 +1,7 @@
 #pragma once
 
 /// What the player has at one moment.
-struct Standing {
+struct Holdings {
     double cash = 0;
     double speedPoints = 0;
     float metresPerSecond = 0;
@@ -9,7 +9,7 @@ struct Standing {
     double petIncome = 0;
     double mubbleIncome = 0;
 
-    static Standing Now();
+    static Holdings Now();
 
     double Income() const { return petIncome + mubbleIncome; }
 };
