@@ -26,6 +26,8 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind)
         // Wayland cannot work without that folder, and would say so in a line of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Without a working driver GLX raises an X error, which ends the process with a page of its own; EGL says so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

@@ -66,12 +66,22 @@ TEST_F(RealWindow, TakesARealClickSavesItAndQuitsOnEitherSignal)
     }
 }
 
-TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails)
+TEST_F(RealWindow, WithoutADisplayOrGraphicsItSaysSoInALineAndFails)
 {
-    ChildProcess game({executable}, Environment("DISPLAY"));
-    EXPECT_EQ(game.Finish(), 1);
-    EXPECT_THAT(game.Output(), HasSubstr("Mubble Heist cannot run: there is no display"));
-    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1);
+    const VirtualDisplay display;
+    const std::pair<std::string, const char*> cases[] = {
+        {"DISPLAY", "Mubble Heist cannot run: there is no display"},
+        {display.Variable(), "Mubble Heist cannot run: OpenGL ES 3.0 is not available"},
+    };
+    for (const auto& [displayVariable, complaint] : cases) {
+        std::vector<std::string> environment = Environment(displayVariable);
+        // No graphics driver is to be found.
+        environment.emplace_back("__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+        ChildProcess game({executable}, environment);
+        ASSERT_TRUE(game.ReadUntil(complaint)) << game.Output();
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
 }
 
 TEST_F(RealWindow, BrokenContentStopsTheLaunchAndLeavesTheSaveAlone)
