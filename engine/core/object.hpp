@@ -98,7 +98,8 @@ public:
     void SetLocalScale(Vec3 value);
     void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
 
-    Vec3 Position() const { return WorldMatrix()[3]; }
+    /// A root's is its local position, which spares it the matrix.
+    Vec3 Position() const { return parent ? Vec3(WorldMatrix()[3]) : local.position; }
     Quat Rotation() const;
     /// The product of the scales down from the root; exact unless a stretched ancestor has a turned descendant.
     Vec3 WorldScale() const;
