@@ -1,5 +1,7 @@
 #include "engine/platform/window.hpp"
 
+#include "engine/platform/driver_allocations.hpp"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -18,6 +20,7 @@ bool FellBackToNoDisplay()
 
 Window::Window(const std::string& title, glm::ivec2 size, Kind kind)
 {
+    const DriverAllocations unchecked;
     const bool onScreen = kind == Kind::OnScreen;
     if (!onScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
