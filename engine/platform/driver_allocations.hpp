@@ -10,5 +10,5 @@
 #if defined(__SANITIZE_ADDRESS__)
 using DriverAllocations = __lsan::ScopedDisabler;
 #else
-struct DriverAllocations {};
+struct [[gnu::unused]] DriverAllocations {};
 #endif
