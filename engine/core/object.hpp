@@ -144,7 +144,7 @@ private:
     template <typename T, typename Visit>
     bool VisitInChildren(Inactive inactive, Visit&& visit) const;
 
-    Pose local;
+    // What a moving object reads and writes each frame comes first, to share a cache line.
     mutable bool worldStale = true;
     bool movesWatched = false;
     bool activeSelf = true;
@@ -154,6 +154,7 @@ private:
     bool doomed = false;
     std::uint8_t layer = 0;
     Object* parent = nullptr;
+    Pose local;
     std::vector<Object*> children;
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;
