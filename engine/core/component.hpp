@@ -79,8 +79,9 @@ protected:
     virtual void OnParentChanged() {}
     /// A child was added, removed, reordered or switched on or off.
     virtual void OnChildrenChanged() {}
-    /// After WatchMoves: the object's world pose went stale. It comes once until that pose is next read, so note it
-    /// here and read the pose later.
+    /// After WatchMoves: the object's world pose went stale. It comes once until that pose is next read through the
+    /// world matrix or rotation (a root's Position is its local one and does not count), so note it here and read the
+    /// pose later.
     virtual void OnMoved() {}
     void WatchMoves();
 

@@ -11,7 +11,7 @@ Object::Object(std::string name) : name(std::move(name))
 }
 
 Object::Object(const Object& original)
-    : Tracked(original), local(original.local), activeSelf(original.activeSelf), layer(original.layer),
+    : Tracked(original), activeSelf(original.activeSelf), layer(original.layer), local(original.local),
       name(original.name), tag(original.tag)
 {
     ++Scheduler::Get().objectCount;

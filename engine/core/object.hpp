@@ -98,7 +98,8 @@ public:
     void SetLocalScale(Vec3 value);
     void SetLocalScale(float uniform) { SetLocalScale(Vec3(uniform)); }
 
-    Vec3 Position() const { return WorldMatrix()[3]; }
+    /// A root's is its local position, which spares it the matrix.
+    Vec3 Position() const { return parent ? Vec3(WorldMatrix()[3]) : local.position; }
     Quat Rotation() const;
     /// The product of the scales down from the root; exact unless a stretched ancestor has a turned descendant.
     Vec3 WorldScale() const;
@@ -143,7 +144,7 @@ private:
     template <typename T, typename Visit>
     bool VisitInChildren(Inactive inactive, Visit&& visit) const;
 
-    Pose local;
+    // What a moving object reads and writes each frame comes first, to share a cache line.
     mutable bool worldStale = true;
     bool movesWatched = false;
     bool activeSelf = true;
@@ -153,6 +154,7 @@ private:
     bool doomed = false;
     std::uint8_t layer = 0;
     Object* parent = nullptr;
+    Pose local;
     std::vector<Object*> children;
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;

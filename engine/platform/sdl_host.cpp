@@ -120,7 +120,7 @@ TouchChange SdlHost::TouchOf(const SDL_Event& event, TouchPhase phase)
     const std::optional<std::int64_t> finger = event.tfinger.fingerId;
     auto place = std::ranges::find(fingers, finger);
     if (place == fingers.end())
-        place = std::ranges::find_if(fingers, [](const std::optional<std::int64_t>& held) { return !held; });
+        place = std::ranges::find_if(fingers, [](const std::optional<std::int64_t>& slot) { return !slot; });
     if (place == fingers.end())
         place = fingers.emplace(place);
     *place = phase == TouchPhase::Ended ? std::nullopt : finger;

@@ -1,5 +1,7 @@
 #include "engine/platform/window.hpp"
 
+#include "engine/platform/driver_allocations.hpp"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -18,6 +20,7 @@ bool FellBackToNoDisplay()
 
 Window::Window(const std::string& title, glm::ivec2 size, Kind kind)
 {
+    const DriverAllocations unchecked;
     const bool onScreen = kind == Kind::OnScreen;
     if (!onScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -26,6 +29,8 @@ Window::Window(const std::string& title, glm::ivec2 size, Kind kind)
         // Wayland cannot work without that folder, and would say so in a line of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Without a working driver GLX raises an X error, which ends the process with a page of its own; EGL says so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

@@ -1,6 +1,7 @@
 #include "engine/render/gl.hpp"
 
 #include "engine/core/per_run.hpp"
+#include "engine/platform/driver_allocations.hpp"
 
 #include <array>
 #include <stdexcept>
@@ -39,6 +40,7 @@ namespace Gl {
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : id(glCreateProgram())
 {
+    const DriverAllocations unchecked;
     AttachShader(id, GL_VERTEX_SHADER, vertexSource);
     AttachShader(id, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(id);
@@ -91,8 +93,12 @@ void Stream::Draw(std::size_t firstIndex, std::size_t indexCount, GLenum mode) c
     if (indexCount == 0)
         return;
     glBindVertexArray(array);
-    glDrawElements(mode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    {
+        // The driver builds and keeps its code for each new kind of draw here.
+        const DriverAllocations unchecked;
+        glDrawElements(mode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    }
 
     auto& stats = PerRun<Rendering::FrameStats>();
     ++stats.drawCalls;

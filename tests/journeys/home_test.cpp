@@ -1,4 +1,6 @@
+#include "engine/audio/audio_listener.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text.hpp"
@@ -105,6 +107,35 @@ TEST_P(Home, RichPlayerBuysTheLastTrailSlowsDownAndIsReborn)
     game->Click("RebirthConfirm");
     EXPECT_EQ(Shown("SpeedCounter/Value"), "20");
     EXPECT_EQ(Shown("RebirthButton/Text"), "1.5x");
+}
+
+TEST_P(Home, StandsStillAndDeafOutOfFocusOrInTheBackground)
+{
+    for (const auto& [away, back] :
+         {std::pair{AppNotice::FocusLost, AppNotice::FocusGained}, {AppNotice::Paused, AppNotice::Resumed}}) {
+        const Vec3 start = game->Player().Position();
+        const std::string clock = Shown("DayClock/Time");
+        game->Notify(away);
+        game->Steer(WorldForward);
+        game->Wait(2);
+        game->Steer({});
+        game->Click("EggsButton");
+
+        EXPECT_EQ(game->Player().Position(), start);
+        EXPECT_EQ(Shown("DayClock/Time"), clock);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_TRUE(AudioListener::IsPaused());
+        EXPECT_FALSE(IsShowing("Growing Eggs")) << "a press went through";
+
+        game->Notify(back);
+        game->Click("EggsButton");
+        game->Wait(0.5);
+        EXPECT_TRUE(IsShowing("Growing Eggs"));
+        EXPECT_EQ(std::tuple(Time::Scale(), AudioListener::Volume(), AudioListener::IsPaused()),
+                  std::tuple(1.0f, 1.0f, false));
+        game->Click("HatchListClose");
+        game->Wait(0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Home, BothControls(), ControlsName);

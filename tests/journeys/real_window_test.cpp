@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <csignal>
+#include <functional>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -64,31 +66,59 @@ TEST_F(RealWindow, TakesARealClickSavesItAndQuitsOnEitherSignal)
     }
 }
 
-TEST_F(RealWindow, WithoutADisplayItSaysSoAndFails)
+TEST_F(RealWindow, WithoutADisplayOrGraphicsItSaysSoInALineAndFails)
 {
-    ChildProcess game({executable}, Environment("DISPLAY"));
-    EXPECT_EQ(game.Finish(), 1);
-    EXPECT_THAT(game.Output(), HasSubstr("Mubble Heist cannot run: there is no display"));
-    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1);
+    const VirtualDisplay display;
+    const std::pair<std::string, const char*> cases[] = {
+        {"DISPLAY", "Mubble Heist cannot run: there is no display"},
+        {display.Variable(), "Mubble Heist cannot run: OpenGL ES 3.0 is not available"},
+    };
+    for (const auto& [displayVariable, complaint] : cases) {
+        std::vector<std::string> environment = Environment(displayVariable);
+        // No graphics driver is to be found.
+        environment.emplace_back("__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+        ChildProcess game({executable}, environment);
+        ASSERT_TRUE(game.ReadUntil(complaint)) << game.Output();
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
 }
 
 TEST_F(RealWindow, BrokenContentStopsTheLaunchAndLeavesTheSaveAlone)
 {
     // A second installation, whose content can be damaged.
     const fs::path installed = home.Path() / "mubble-heist-game";
-    fs::create_directories(installed / "content");
+    fs::create_directories(installed);
     fs::copy(executable, installed);
-    fs::copy(System::ExecutableFolder() / "content/", installed / "content", fs::copy_options::recursive);
     fs::create_directory_symlink(System::ExecutableFolder() / "fonts", installed / "fonts");
-    ReplaceFileAtomically(installed / "content/world/layout.json", R"({"home": {"x": "wide"}})");
     fs::create_directories(saveFile.parent_path());
     ReplaceFileAtomically(saveFile, R"({ "untouched": 1 })");
-
     const VirtualDisplay display;
-    ChildProcess game({installed / "mubble-heist"}, Environment(display.Variable()));
-    EXPECT_EQ(game.Finish(), 1);
-    EXPECT_THAT(game.Output(), HasSubstr("content/world/layout.json: home.x: must be a list of 2 numbers"));
-    EXPECT_EQ(Save(), R"({ "untouched": 1 })");
+
+    const auto damages = std::to_array<std::pair<std::function<void(const fs::path&)>, const char*>>({
+        {[](const fs::path& content) { fs::remove(content / "EggCatalog.json"); },
+         "content/EggCatalog.json: the file is missing or cannot be read"},
+        {[](const fs::path& content) {
+             ReplaceFileAtomically(content / "world/layout.json", R"({"home": {"x": "wide"}})");
+         },
+         "content/world/layout.json: home.x: must be a list of 2 numbers"},
+        {[](const fs::path& content) {
+             std::string pets = ReadWholeFile(content / "PetCatalog.json").value();
+             pets.replace(pets.find("\"pet_dog\""), 9, "\"pet_yeti\"");
+             ReplaceFileAtomically(content / "PetCatalog.json", pets);
+         },
+         "content/PetCatalog.json: pets[0].worldModel: there is no model 'pet_yeti'"},
+    });
+    for (const auto& [damage, complaint] : damages) {
+        fs::remove_all(installed / "content");
+        fs::copy(System::ExecutableFolder() / "content/", installed / "content", fs::copy_options::recursive);
+        damage(installed / "content");
+
+        ChildProcess game({installed / "mubble-heist"}, Environment(display.Variable()));
+        EXPECT_EQ(game.Finish(), 1);
+        EXPECT_THAT(game.Output(), HasSubstr(complaint));
+        EXPECT_EQ(Save(), R"({ "untouched": 1 })");
+    }
 }
 
 } // namespace

@@ -1,8 +1,13 @@
+#include "engine/core/files.hpp"
+#include "engine/platform/file_preference_storage.hpp"
 #include "sdk/prefs/prefs_objects.hpp"
+#include "tests/support/plain_json.hpp"
 #include "tests/support/sdk_test.hpp"
+#include "tools/driver/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -146,6 +151,53 @@ TEST_F(SaveStoreTest, AnUnreadableStoreStartsEmptyAndIsKept)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Preferences::GetString(fmt::format("json-data-unreadable-{}", i + 1)), texts[i]);
     EXPECT_FALSE(Preferences::Has("json-data-unreadable-4"));
+}
+
+TEST_F(SaveStoreTest, TheFileOnDiskReadsBackInAnotherReader)
+{
+    const TemporaryFolder folder;
+    Quit();
+    host.storage = std::make_unique<FilePreferenceStorage>(folder.Path());
+    Start();
+    Prefs().SetFloat("whole", 2, false);
+    Prefs().SetFloat("third", 1.0f / 3, false);
+    Prefs().SetInt("count", -3, false);
+    Prefs().SetBool("flag", true, false);
+    Prefs().SetString("цена 💰", "Маббл \"✓\"\n", true);
+    Quit();
+
+    const PlainJson file = PlainJson::Parse(ReadWholeFile(folder.Path() / "prefs.json").value());
+    const PlainJson store = PlainJson::Parse(file["json-data"].text);
+    const auto floatOf = [](const PlainJson& number) {
+        float value = 0;
+        std::from_chars(number.text.data(), number.text.data() + number.text.size(), value);
+        return value;
+    };
+    EXPECT_EQ(store["whole"].kind, PlainJson::Kind::Fraction);
+    EXPECT_EQ(floatOf(store["whole"]), 2);
+    EXPECT_EQ(floatOf(store["third"]), 1.0f / 3);
+    EXPECT_EQ(store["count"].kind, PlainJson::Kind::Integer);
+    EXPECT_EQ(store["count"].text, "-3");
+    EXPECT_EQ(store["flag"].text, "true");
+    EXPECT_EQ(DecodeBase64Plainly(store["цена 💰"].text), "Маббл \"✓\"\n");
+
+    host.storage = std::make_unique<MemoryPreferenceStorage>();
+    Start();
+}
+
+TEST(PlainJson, ReadsTheStandardAndRefusesTheRest)
+{
+    const PlainJson good = PlainJson::Parse(R"( {"a": [1, -0.5e3, "\u00e9\ud83d\ude00/\"", true], "b": null} )");
+    EXPECT_EQ(good["a"].items.at(1).kind, PlainJson::Kind::Fraction);
+    EXPECT_EQ(good["a"].items.at(2).text, "é😀/\"");
+    EXPECT_EQ(good["b"].kind, PlainJson::Kind::Null);
+    for (const char* bad : {R"({"a":1,"a":2})", "[01]", "[1,]", "{} x", "\"\xC0\xAF\"", R"("\ud800")", "\"a\tb\"", "-"})
+        EXPECT_THROW(PlainJson::Parse(bad), std::runtime_error) << bad;
+
+    EXPECT_EQ(DecodeBase64Plainly("QQ=="), "A");
+    EXPECT_EQ(DecodeBase64Plainly("QUJD"), "ABC");
+    for (const char* bad : {"QQ=", "Q=Q=", "QQ-="})
+        EXPECT_THROW(DecodeBase64Plainly(bad), std::runtime_error) << bad;
 }
 
 } // namespace
