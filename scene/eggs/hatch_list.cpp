@@ -42,7 +42,6 @@ void BuildHatchList(const Stage& stage)
     const auto window = UI::AddWindow(
         stage.menus, "HatchList", UI::At(Anchor::Center, {0, 110}, {820, 740}),
         {.title = "Growing Eggs", .icon = "egg", .accent = Palette::Orange, .closeName = "HatchListClose"});
-    open.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
     UI::AddIcon(window.body, "Watermark", UI::Sized(Vec2(260)), Sprite("egg")).color = Colors::White.WithAlpha(0.25f);
 
     EggHatchPanel& list = open.Owner().Add<EggHatchPanel>();

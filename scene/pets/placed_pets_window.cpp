@@ -62,7 +62,6 @@ void BuildPlacedPetsWindow(const Stage& stage)
         UI::AddWindow(stage.menus, "PetPanel", UI::At(Anchor::Center, {0, 110}, {1300, 740}),
                       {.title = "Pets", .icon = "paw", .accent = Palette::Orange, .closeName = "PetsClose"});
     window.root.SetActive(false);
-    open.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
     Object& side = UI::AddRect(window.body, "Side", UI::Span(Anchor::BottomRight, Anchor::TopRight, {-SideWidth, 0}));
 
     PetInventoryPanel& view = open.Owner().Add<PetInventoryPanel>();
