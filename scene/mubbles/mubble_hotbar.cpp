@@ -59,10 +59,11 @@ void BuildMubbleHotbar(const Stage& stage)
     Object& row = UI::AddRow(stage.hud, "MubbleHotbar", place, 4, Anchor::Left);
     MubbleInventoryUI& inventory = row.Add<MubbleInventoryUI>();
     inventory.slotsParent = row;
-    inventory.backpackOpenButton =
+    const auto open =
         UI::AddMenuButton(stage.hud, "MubbleBackpackButton", UI::At(Anchor::Bottom, {380, RowHeight}, {120, 110}),
-                          {.color = Palette::Pink, .icon = "backpack", .label = "Mubbles"})
-            .button;
+                          {.color = Palette::Pink, .icon = "backpack", .label = "Mubbles"});
+    UI::AddKeyHint(open.Owner(), "I");
+    inventory.backpackOpenButton = open.button;
     BuildCellTemplates(inventory);
     BuildBackpack(stage, inventory);
 }

@@ -59,6 +59,12 @@ MenuWindow* MenuWindow::Top()
     return windows.empty() ? nullptr : windows.back().Get();
 }
 
+bool MenuWindow::AnyOpen(int group)
+{
+    return std::ranges::any_of(TheOpenWindows().windows,
+                               [group](const Ref<MenuWindow>& window) { return window && window->group == group; });
+}
+
 void MenuWindow::Tick()
 {
     const bool shown = ScaleInCanvas(Owner()) >= 0.5f;

@@ -20,6 +20,7 @@ public:
     bool IsOpen() const { return open; }
     /// The window that was opened last and is still open, if any.
     static MenuWindow* Top();
+    static bool AnyOpen(int group);
 
 private:
     void Tick() override;

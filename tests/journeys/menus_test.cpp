@@ -32,11 +32,13 @@ protected:
         game->Wait(0.5);
     }
 
-    void Escape()
+    void Press(Key key)
     {
-        game->Press(Key::Escape);
+        game->Press(key);
         game->Wait(0.5);
     }
+
+    void Escape() { Press(Key::Escape); }
 };
 
 using Windows = std::vector<std::string>;
@@ -63,6 +65,15 @@ TEST_P(Menus, OpenOneAtATimeSaveTheBackpacksAndEscapeClosesTheLast)
     Escape();
     EXPECT_EQ(OpenOf(all), Windows{});
     Escape();
+
+    // The backpack key opens both, and closes whichever is open rather than swapping it for the other.
+    Open("MubbleBackpackButton");
+    Press(Key::I);
+    EXPECT_EQ(OpenOf(all), Windows{});
+    Press(Key::Tab);
+    EXPECT_EQ(OpenOf(all), (Windows{"EggBackpack", "MubbleBackpack"}));
+    Press(Key::I);
+    EXPECT_EQ(OpenOf(all), Windows{});
 
     Open("RebirthButton");
     Open("FreeSpeedButton");
