@@ -51,5 +51,6 @@ void BuildHatchList(const Stage& stage)
     list.readyIndicator = UI::AddBadge(open.Owner(), "ReadyIndicator");
     list.content = UI::AddScrollList(window.body).content;
     list.rowTemplate = CreateRowTemplate();
-    list.tutorialFinger = AddTutorialFinger(open.Owner(), UI::Pointing::Up);
+    // From the left, as the pets button stands below.
+    list.tutorialFinger = AddTutorialFinger(open.Owner(), UI::Pointing::Right);
 }
