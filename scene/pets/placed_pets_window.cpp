@@ -68,6 +68,9 @@ void BuildPlacedPetsWindow(const Stage& stage)
     view.panel = window.root;
     view.openButton = open.button;
     view.closeButton = window.close;
+    // Seen while the list is empty.
+    UI::AddIcon(window.body, "Watermark", UI::At(Anchor::Center, {-(SideWidth + 20) / 2, 0}, Vec2(260)), Sprite("paw"))
+        .color = Colors::White.WithAlpha(0.25f);
     view.content = UI::AddScrollList(window.body, UI::Inset({.right = SideWidth + 20})).content;
     view.rowTemplate = BuildRowTemplate();
     view.activePetsText = AddFigure(side, "Slots", 0, "paw", Colors::White);
