@@ -124,7 +124,7 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
         Visit(GameDriver::Named(spot).Position());
         ExpectItHolds(spot);
     }
-    for (const Vec3 place : {Vec3(-6, 0, -21.5f), Vec3(9.5f, 0, -20.5f), Vec3(-13, 0, -11)}) {
+    for (const Vec3& place : {Vec3(-6, 0, -21.5f), Vec3(9.5f, 0, -20.5f), Vec3(-13, 0, -11)}) {
         Visit(place);
         ExpectItHolds("treadmill, sell shop and pen");
     }
