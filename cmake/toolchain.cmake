@@ -32,5 +32,7 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Page-aligned segments: without them mold 1.10 can start the read-only-after-relocation range on a page that no
+    # segment maps, when a small thread-local block ends just short of a page, and the loader then refuses the binary.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

@@ -53,7 +53,6 @@ void BuildRebirthWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(stage.menus, "RebirthWindow", UI::At(Anchor::Center, {0, 110}, {1000, 720}),
                       {.title = "Rebirth", .icon = "rebirth", .accent = Palette::Pink, .closeName = "RebirthClose"});
-    open.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
     rebirth._panelRoot = window.root;
     rebirth._closePanelButton = window.close;
 

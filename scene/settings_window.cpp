@@ -88,5 +88,4 @@ void BuildSettingsWindow(const Stage& stage)
     panel._openButton = gear.button;
     panel._closeButton = window.close;
     panel._panel = window.root;
-    gear.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
 }

@@ -42,7 +42,6 @@ void BuildHatchList(const Stage& stage)
     const auto window = UI::AddWindow(
         stage.menus, "HatchList", UI::At(Anchor::Center, {0, 110}, {820, 740}),
         {.title = "Growing Eggs", .icon = "egg", .accent = Palette::Orange, .closeName = "HatchListClose"});
-    open.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
     UI::AddIcon(window.body, "Watermark", UI::Sized(Vec2(260)), Sprite("egg")).color = Colors::White.WithAlpha(0.25f);
 
     EggHatchPanel& list = open.Owner().Add<EggHatchPanel>();
@@ -52,5 +51,6 @@ void BuildHatchList(const Stage& stage)
     list.readyIndicator = UI::AddBadge(open.Owner(), "ReadyIndicator");
     list.content = UI::AddScrollList(window.body).content;
     list.rowTemplate = CreateRowTemplate();
-    list.tutorialFinger = AddTutorialFinger(open.Owner(), UI::Pointing::Up);
+    // From the left, as the pets button stands below.
+    list.tutorialFinger = AddTutorialFinger(open.Owner(), UI::Pointing::Right);
 }

@@ -11,7 +11,9 @@ const UI::Placement SoleButton = UI::At(Anchor::Bottom, {0, 62}, {520, 124});
 
 UI::WindowParts AddPage(Object& back, std::string name, const UI::WindowStyle& style, std::string message)
 {
-    const auto page = UI::AddWindow(back, std::move(name), UI::At(Anchor::Center, {0, 60}, {940, 610}), style);
+    UI::WindowStyle dialog = style;
+    dialog.isMenu = false;
+    const auto page = UI::AddWindow(back, std::move(name), UI::At(Anchor::Center, {0, 60}, {940, 610}), dialog);
     page.root.SetActive(false);
     UI::AddLabel(page.body, "Message", UI::FromTop(180, 124), std::move(message), {.size = 46, .wrap = true});
     return page;

@@ -44,7 +44,8 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-14, 52), "Tap a Mubble to swap it into the hotbar",
                  {.size = 28, .color = Palette::QuietText, .wrap = true});
 
-    inventory.backpackOpenButton->Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
+    window.menu->group = UI::BackpacksGroup;
+    window.menu->closesOnEscape = false;
     inventory.backpackRoot = window.root;
     inventory.backpackCloseButton = window.close;
     inventory.backpackContent = UI::AddScrollGrid(window.body, UI::Inset({.bottom = 46}), Vec2(128)).content;
@@ -61,7 +62,6 @@ void BuildMubbleHotbar(const Stage& stage)
     const auto open =
         UI::AddMenuButton(stage.hud, "MubbleBackpackButton", UI::At(Anchor::Bottom, {380, RowHeight}, {120, 110}),
                           {.color = Palette::Pink, .icon = "backpack", .label = "Mubbles"});
-    // The key opens both backpacks.
     UI::AddKeyHint(open.Owner(), "I");
     inventory.backpackOpenButton = open.button;
     BuildCellTemplates(inventory);

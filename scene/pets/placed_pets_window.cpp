@@ -62,13 +62,15 @@ void BuildPlacedPetsWindow(const Stage& stage)
         UI::AddWindow(stage.menus, "PetPanel", UI::At(Anchor::Center, {0, 110}, {1300, 740}),
                       {.title = "Pets", .icon = "paw", .accent = Palette::Orange, .closeName = "PetsClose"});
     window.root.SetActive(false);
-    open.button.Clicked.Subscribe(window.root, &Object::MoveToLastSibling);
     Object& side = UI::AddRect(window.body, "Side", UI::Span(Anchor::BottomRight, Anchor::TopRight, {-SideWidth, 0}));
 
     PetInventoryPanel& view = open.Owner().Add<PetInventoryPanel>();
     view.panel = window.root;
     view.openButton = open.button;
     view.closeButton = window.close;
+    // Seen while the list is empty.
+    UI::AddIcon(window.body, "Watermark", UI::At(Anchor::Center, {-(SideWidth + 20) / 2, 0}, Vec2(260)), Sprite("paw"))
+        .color = Colors::White.WithAlpha(0.25f);
     view.content = UI::AddScrollList(window.body, UI::Inset({.right = SideWidth + 20})).content;
     view.rowTemplate = BuildRowTemplate();
     view.activePetsText = AddFigure(side, "Slots", 0, "paw", Colors::White);

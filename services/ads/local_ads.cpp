@@ -59,7 +59,8 @@ AdCard& BuildCard()
 {
     Object& screen = UI::AddScreen("PlaceholderAd", UI::SystemDialogOrder);
     screen.MakePersistent();
-    const UI::WindowStyle style{.title = "Placeholder ad", .accent = Palette::Purple, .closeName = "AdClose"};
+    const UI::WindowStyle style{
+        .title = "Placeholder ad", .accent = Palette::Purple, .closeName = "AdClose", .isMenu = false};
     const auto window = UI::AddWindow(UI::AddDimmer(screen, "Dimmer"), "Window", UI::Sized({1000, 760}), style);
 
     Object& stage = UI::AddRect(window.body, "Stage", UI::FromTop(0, 340));

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/platform/input.hpp"
-
-/// Whether the player has asked, in this frame, for a backpack that is open to close or for one that is closed to open.
-inline bool WasBackpackToggled(bool isOpen)
-{
-    return Input::WasPressed(Key::I) || Input::WasPressed(Key::Tab) || (isOpen && Input::WasPressed(Key::Escape));
-}
+/// Whether the player has asked, in this frame, for this backpack to open or to close. I and Tab open both backpacks
+/// when neither is open and otherwise close whichever is open, so that one press never swaps them; Escape closes.
+bool WasBackpackToggled(bool isOpen);

@@ -211,18 +211,22 @@ Object& AddBadge(Object& parent, std::string name)
 
 Object& AddFinger(Object& parent, std::string name, Pointing pointing)
 {
-    const bool down = pointing == Pointing::Down;
-    const float away = down ? 1 : -1;
-    Object& finger =
-        AddRect(parent, std::move(name), At(down ? Anchor::Top : Anchor::Bottom, {0, 44 * away}, Vec2(120)));
+    struct Stance {
+        Vec2 anchor;
+        /// From the finger's place towards where it bobs.
+        Vec2 away;
+        const char* sprite;
+    };
+    const Stance stance = pointing == Pointing::Down ? Stance{Anchor::Top, {0, 1}, "finger_down"}
+                          : pointing == Pointing::Up ? Stance{Anchor::Bottom, {0, -1}, "finger"}
+                                                     : Stance{Anchor::Left, {-1, 0}, "finger_right"};
+    Object& finger = AddRect(parent, std::move(name), At(stance.anchor, stance.away * 44.0f, Vec2(120)));
     finger.SetActive(false);
-    AddIcon(finger, "Hand", Fill(), Sprite(down ? "finger_down" : "finger"))
-        .Owner()
-        .Add<MoveTweener>([&](MoveTweener& bob) {
-            bob.targetPosition = {0, 30 * away, 0};
-            bob.duration = 0.4f;
-            bob.ignoreTimeScale = true;
-        });
+    AddIcon(finger, "Hand", Fill(), Sprite(stance.sprite)).Owner().Add<MoveTweener>([&](MoveTweener& bob) {
+        bob.targetPosition = Vec3(stance.away * 30.0f, 0);
+        bob.duration = 0.4f;
+        bob.ignoreTimeScale = true;
+    });
     return finger;
 }
 

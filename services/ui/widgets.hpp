@@ -114,9 +114,9 @@ Text& AddKeyHint(Object& parent, std::string key,
 /// A pulsing red "!" on the top right corner; starts switched off.
 Object& AddBadge(Object& parent, std::string name);
 
-enum class Pointing { Down, Up };
+enum class Pointing { Down, Up, Right };
 
-/// A bobbing finger that points at the parent from above or below; starts switched off.
+/// A bobbing finger that points at the parent from above, from below or from its left; starts switched off.
 Object& AddFinger(Object& parent, std::string name = "Finger", Pointing pointing = Pointing::Down);
 
 } // namespace UI

@@ -57,7 +57,10 @@ WindowParts AddWindow(Object& parent, std::string name, const Placement& placeme
         const Placement corner = At(Anchor::TopRight, {-50, -46}, Vec2(108));
         close = &AddButton(root, style.closeName, corner, {.color = Palette::Red, .icon = "close"}).button;
     }
-    return {root, title, close, body};
+    MenuWindow* menu = close && style.isMenu ? &root.Add<MenuWindow>() : nullptr;
+    if (menu)
+        menu->closeButton = close;
+    return {root, title, close, menu, body};
 }
 
 Object& AddDimmer(Object& parent, std::string name)

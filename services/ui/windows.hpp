@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "services/ui/menu_window.hpp"
 #include "services/ui/widgets.hpp"
 
 /// Builders for windows, and for the lists inside them.
@@ -18,15 +19,22 @@ struct WindowStyle {
     Color accent = Palette::Blue;
     /// The name of the close button's object; empty for a window without one.
     std::string closeName = "Close";
+    /// Whether a window with a close button is one of the menus (see MenuWindow), rather than a dialog over them.
+    bool isMenu = true;
 };
 
 struct WindowParts {
     Object& root;
     Text& title;
     Button* close;
+    /// Null for a window without a close button, or one that is not a menu.
+    MenuWindow* menu;
     /// The room under the title band: the window less 64 across and 164 down.
     Object& body;
 };
+
+/// The group of the two backpacks, which are open side by side.
+inline constexpr int BackpacksGroup = 1;
 
 /// A panel with a coloured title band and a close button.
 WindowParts AddWindow(Object& parent, std::string name, const Placement& placement, const WindowStyle& style);
