@@ -9,6 +9,8 @@
 #include "guidance/tutorials/arrow_path_generator.hpp"
 #include "services/interaction/interaction_panel.hpp"
 
+#include <algorithm>
+
 namespace {
 
 /// The time it takes to look at a finger, in which windows finish opening and the camera its turn.
@@ -42,18 +44,29 @@ struct Fingertip {
     Vec2 direction;
 };
 
-/// The first finger that can be seen. Its picture holds it up, left of the middle, or turned over.
+/// How each picture of the hand holds it: the tip, as a share of the picture's rectangle, and the way it points.
+struct Hand {
+    std::string_view picture;
+    Vec2 tip;
+    Vec2 pointing;
+};
+constexpr Hand Hands[] = {
+    {"finger", {0.41f, 1}, {0, 1}},
+    {"finger_down", {0.59f, 0}, {0, -1}},
+    {"finger_right", {1, 0.59f}, {1, 0}},
+};
+
+/// The first finger that can be seen, by its picture alone.
 std::optional<Fingertip> SeenFingertip()
 {
-    for (const Image* hand : Scene::FindAll<Image>()) {
-        const std::string& picture = hand->sprite.Name();
-        if ((picture != "finger" && picture != "finger_down") || !hand->IsShown())
+    for (const Image* image : Scene::FindAll<Image>()) {
+        const auto hand = std::ranges::find(Hands, image->sprite.Name(), &Hand::picture);
+        if (hand == std::end(Hands) || !image->IsShown())
             continue;
-        const RectTransform& frame = hand->Rectangle();
+        const RectTransform& frame = image->Rectangle();
         const Rect rect = frame.LocalRect();
-        const bool up = picture == "finger";
-        const Vec2 tip{glm::mix(rect.min.x, rect.max.x, up ? 0.41f : 0.59f), up ? rect.max.y : rect.min.y};
-        const Vec2 past = tip + Vec2(0, rect.Size().y * (up ? 0.12f : -0.12f));
+        const Vec2 tip = rect.min + hand->tip * rect.Size();
+        const Vec2 past = tip + hand->pointing * rect.Size() * 0.12f;
         const auto from = frame.LocalToScreen(tip);
         const auto to = frame.LocalToScreen(past);
         if (from && to && IsOnScreen(*to) && *to != *from)
