@@ -49,9 +49,21 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::v
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    // A shell that starts a job in the background has it ignore interrupts, and the child would inherit that: give it
+    // the ordinary dispositions, so that it can be stopped the way a game in a terminal is.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGQUIT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const std::vector<std::string> variables = EnvironmentWith(environment);
-    const int error = posix_spawnp(&id, command.front().c_str(), &actions, nullptr, NullTerminated(command).data(),
+    const int error = posix_spawnp(&id, command.front().c_str(), &actions, &attributes, NullTerminated(command).data(),
                                    NullTerminated(variables).data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     pipe = ends[0];
