@@ -61,6 +61,26 @@ Vec2 StickFor(Vec3 direction)
     return Length(stick) > 1e-5f ? glm::normalize(stick) : Vec2();
 }
 
+/// Shows another storage each set of values before handing it on.
+class ObservedStorage final : public PreferenceStorage {
+public:
+    ObservedStorage(std::unique_ptr<PreferenceStorage> inner, std::function<void(const PreferenceValues&)> observer)
+        : inner(std::move(inner)), observer(std::move(observer))
+    {}
+
+    PreferenceValues Load() override { return inner->Load(); }
+    void Store(PreferenceValues values) override
+    {
+        observer(values);
+        inner->Store(std::move(values));
+    }
+    void Wait() override { inner->Wait(); }
+
+private:
+    std::unique_ptr<PreferenceStorage> inner;
+    std::function<void(const PreferenceValues&)> observer;
+};
+
 } // namespace
 
 GameDriver::GameDriver(const DriverOptions& options)
@@ -76,6 +96,8 @@ GameDriver::GameDriver(const DriverOptions& options)
     host.now = options.clock.value_or(host.now);
     if (!options.saveFolder.empty())
         host.storage = std::make_unique<FilePreferenceStorage>(options.saveFolder);
+    if (options.onStore)
+        host.storage = std::make_unique<ObservedStorage>(std::move(host.storage), options.onStore);
     Launch();
 }
 
