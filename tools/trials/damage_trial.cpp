@@ -17,6 +17,7 @@
 #include <iostream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -57,24 +58,59 @@ bool Describes(const std::string& thing, const std::string& key)
     return key.starts_with(thing) && (key.size() == thing.size() || !std::isdigit(key[thing.size()]));
 }
 
-/// The stored members, other than those of the damaged thing, that came out of loading otherwise than they do from
-/// the sound save. A member of another thing that named the damaged thing, as a slot names its pet, goes with it.
+/// The members of each thing, by the rest of their keys.
+std::map<std::string, Json> Things(const SavedState& state)
+{
+    std::map<std::string, Json> things;
+    for (const auto& [key, value] : state.members.items()) {
+        const std::string thing = ThingOf(key);
+        things[thing][key.substr(thing.size())] = value;
+    }
+    return things;
+}
+
+/// A thing without its number, so that it is found again when a list closes up or it moves to another row.
+std::string Signature(const std::string& thing, const Json& members)
+{
+    return thing.find_first_of("0123456789") == std::string::npos ? thing + Dump(members) : Dump(members);
+}
+
+/// The stored things of the sound save that loading the damaged one did not bring back whole, other than the damaged
+/// thing (a whole list, for its count), the list that holds it, and what names it, as a slot names its pet.
 std::vector<std::string> LostBeyond(const std::string& damagedKey, const SavedState& sound, const SavedState& damaged,
                                     const std::vector<std::string>& storedKeys)
 {
-    const std::string thing = ThingOf(damagedKey);
-    std::vector<nlohmann::ordered_json> names;
-    for (const auto& [key, value] : sound.members.items()) {
-        if (Describes(thing, key) && value.is_string())
-            names.push_back(value);
+    const std::string damagedThing = ThingOf(damagedKey);
+    const auto soundThings = Things(sound);
+    std::vector<Json> names;
+    for (const auto& [thing, members] : soundThings) {
+        if (!thing.starts_with(damagedThing))
+            continue;
+        for (const auto& [field, value] : members.items()) {
+            if (value.is_string())
+                names.push_back(value);
+        }
     }
+    std::multiset<std::string> found;
+    for (const auto& [thing, members] : Things(damaged))
+        found.insert(Signature(thing, members));
+
     std::vector<std::string> lost;
-    for (const std::string& key : damaged.KeysDifferingFrom(sound)) {
-        const auto soundValue = sound.members.find(key);
-        const bool namesThing = soundValue != sound.members.end() && std::ranges::count(names, *soundValue) > 0;
-        if (!Describes(thing, key) && !namesThing && std::ranges::count(storedKeys, key) > 0 &&
-            key != EggInventory::SelectedKey)
-            lost.push_back(key);
+    for (const auto& [thing, members] : soundThings) {
+        const bool wasStored = std::ranges::any_of(storedKeys, [&](const std::string& key) {
+            return key.starts_with(thing) && members.contains(key.substr(thing.size()));
+        });
+        const bool namesDamaged =
+            std::ranges::any_of(members, [&](const Json& value) { return std::ranges::count(names, value) > 0; });
+        // A count follows its list, whose items are compared one by one; and the selection follows the items.
+        const bool isCount = members.contains("_count") || members.contains("Count");
+        if (!wasStored || namesDamaged || isCount || thing == damagedThing || damagedThing.starts_with(thing) ||
+            thing == EggInventory::SelectedKey)
+            continue;
+        if (const auto match = found.find(Signature(thing, members)); match != found.end())
+            found.erase(match);
+        else
+            lost.push_back(thing);
     }
     return lost;
 }
@@ -107,7 +143,7 @@ public:
             return {"file byte flipped", {}, text};
         }
         case 2: {
-            const std::string inner = container.dump();
+            const std::string inner = Dump(container);
             return {"store cut short", {}, Wrap(inner.substr(0, Pick(inner.size())))};
         }
         default: return DamageMember();
@@ -127,7 +163,7 @@ private:
     {
         Json file = Json::parse(original);
         file[std::string(EnginePrefs::defaultContainerKey)] = inner;
-        return file.dump();
+        return Dump(file);
     }
 
     Damage DamageMember()
@@ -166,7 +202,7 @@ private:
                 {Json(Encoded("no_such_thing")), Json(""), Json(Encoded(" ")), Json(Encoded(std::string(5000, 'z')))});
             break;
         }
-        return {kind, key, Wrap(damaged.dump())};
+        return {kind, key, Wrap(Dump(damaged))};
     }
 
     static std::string Decoded(const std::string& text)
@@ -256,9 +292,14 @@ TrialReport DamageSave(const fs::path& folder, int cases, std::uint64_t seed, in
             else if (!outcome.loaded)
                 faults.push_back(which + " did not load");
             if (outcome.loaded && !damage.key.empty()) {
-                for (const std::string& key : LostBeyond(damage.key, *baseline.loaded, *outcome.loaded, originalKeys))
-                    faults.push_back(fmt::format("{} also changed {}: {} to {}", which, key,
-                                                 baseline.loaded->ValueText(key), outcome.loaded->ValueText(key)));
+                const auto damagedThings = Things(*outcome.loaded);
+                for (const std::string& thing :
+                     LostBeyond(damage.key, *baseline.loaded, *outcome.loaded, originalKeys)) {
+                    const auto now = damagedThings.find(thing);
+                    faults.push_back(fmt::format("{} also lost {} {}, which now holds {}", which, thing,
+                                                 Dump(Things(*baseline.loaded).at(thing)),
+                                                 now != damagedThings.end() ? Dump(now->second) : "nothing"));
+                }
             }
             const std::scoped_lock lock(reporting);
             ++report.cases;

@@ -2,6 +2,7 @@
 #include "engine/platform/file_preference_storage.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/system.hpp"
+#include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "sdk/prefs/engine_prefs.hpp"
 #include "tools/autoplay/autoplayer.hpp"
 #include "tools/driver/child_process.hpp"
@@ -78,9 +79,13 @@ int PlayAndReportSaves(const fs::path& folder, std::uint64_t seed)
         {.saveFolder = folder, .seed = seed, .frameSeconds = 1.0 / 20, .clock = System::UtcNow(), .onStore = report});
     if (before && fileText) {
         const SavedState loaded = SavedState::Parse(SavedState::FileTextInMemory()).value_or(SavedState());
-        for (const std::string& key : loaded.KeysDifferingFrom(*before))
+        for (const std::string& key : loaded.KeysDifferingFrom(*before)) {
+            // The tutorial finds its step again from what is there: a window that was open is closed now.
+            if (key == EggTutorialManager::StageKey)
+                continue;
             std::cout << FaultLine << "loading changed " << key << " from " << before->ValueText(key) << " to "
                       << loaded.ValueText(key) << '\n';
+        }
     }
     std::cout << PlayingLine << std::flush;
 

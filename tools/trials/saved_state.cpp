@@ -74,7 +74,7 @@ std::string SavedState::FileTextInMemory()
 {
     nlohmann::json file = nlohmann::json::object();
     file[std::string(EnginePrefs::defaultContainerKey)] = Preferences::GetString(EnginePrefs::defaultContainerKey);
-    return file.dump();
+    return Dump(file);
 }
 
 std::optional<SavedState> SavedState::Parse(std::string_view fileText)
@@ -123,7 +123,7 @@ std::vector<std::string> SavedState::Keys() const
 std::string SavedState::ValueText(const std::string& key) const
 {
     const auto found = members.find(key);
-    return found != members.end() ? found->dump() : "nothing";
+    return found != members.end() ? Dump(*found) : "nothing";
 }
 
 std::vector<std::string> SavedState::KeysDifferingFrom(const SavedState& other) const
@@ -138,6 +138,16 @@ std::vector<std::string> SavedState::KeysDifferingFrom(const SavedState& other) 
             keys.insert(key);
     }
     return {keys.begin(), keys.end()};
+}
+
+std::string Dump(const nlohmann::ordered_json& value)
+{
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Dump(const nlohmann::json& value)
+{
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::uint64_t Fingerprint(std::string_view bytes)

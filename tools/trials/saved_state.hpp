@@ -29,5 +29,9 @@ struct SavedState {
     std::vector<std::string> KeysDifferingFrom(const SavedState& other) const;
 };
 
+/// JSON text in which bytes that are not UTF-8 stand replaced.
+std::string Dump(const nlohmann::ordered_json& value);
+std::string Dump(const nlohmann::json& value);
+
 /// Of the bytes of a file, to tell many versions of it apart.
 std::uint64_t Fingerprint(std::string_view bytes);
