@@ -265,13 +265,14 @@ void GameDriver::SteerByJoystick(Vec2 stick)
     if (stick == Vec2()) {
         if (const auto origin = std::exchange(stickOrigin, std::nullopt))
             host.Send(TouchChange{SteeringFinger, TouchPhase::Ended, *origin});
-    } else if (stickOrigin) {
-        host.Send(TouchChange{SteeringFinger, TouchPhase::Moved, *stickOrigin + stick * Screen::Size().y * 0.2f});
-    } else {
+        return;
+    }
+    if (!stickOrigin) {
         const auto isStick = [](const Object* hit) { return hit && hit->GetInParents<FloatingJoystick>(); };
         stickOrigin = FindSpot({{0.12f, 0.22f}, {0.4f, 0.6f}}, isStick, "the joystick");
         host.Send(TouchChange{SteeringFinger, TouchPhase::Began, *stickOrigin});
     }
+    host.Send(TouchChange{SteeringFinger, TouchPhase::Moved, *stickOrigin + stick * Screen::Size().y * 0.2f});
 }
 
 void GameDriver::Walk(Vec3 target, float reach, const std::function<bool()>& stop)

@@ -1,5 +1,6 @@
 #include "engine/core/guard.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
 #include "tools/driver/game_driver.hpp"
 #include "tools/driver/temporary_folder.hpp"
 #include "tools/trials/trials.hpp"
@@ -30,7 +31,9 @@ bool IsInWorld(Vec3 at)
 class RandomPlayer {
 public:
     RandomPlayer(GameDriver& game, std::uint64_t seed, TrialReport& report) : game(game), random(seed), report(report)
-    {}
+    {
+        AnswerConsent();
+    }
 
     void Act()
     {
@@ -38,8 +41,10 @@ public:
         try {
             if (roll < 0.45)
                 ToggleKey(Keys[Pick(std::size(Keys))]);
-            else if (roll < 0.7)
+            else if (roll < 0.6)
                 PressScreen();
+            else if (roll < 0.7)
+                Steer();
             else if (roll < 0.78)
                 game.Drag({static_cast<float>(Uniform(-300, 300)), static_cast<float>(Uniform(-150, 150))});
             else if (roll < 0.84)
@@ -55,7 +60,11 @@ public:
         }
     }
 
-    void Finish() { Count(); }
+    void Finish()
+    {
+        Count();
+        report.tally["farthest metres up the lanes"] = static_cast<int>(farthest);
+    }
 
 private:
     double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
@@ -80,11 +89,30 @@ private:
         ++report.tally["presses"];
     }
 
+    /// By the keys or the joystick, as the device has it, for a while.
+    void Steer()
+    {
+        // Up the lanes more often than not, into the camps and the waves.
+        const double angle = Uniform(0, 1) < 0.5 ? Uniform(0.3, Pi - 0.3) : Uniform(0, 2 * Pi);
+        game.Steer({static_cast<float>(std::cos(angle)), 0, static_cast<float>(std::sin(angle))});
+        Run(Uniform(0.5, 10));
+        game.Steer({});
+        ++report.tally["runs"];
+    }
+
+    /// Away for a while and back, as a player goes; now and then a notice that comes alone.
     void Notice()
     {
         using enum AppNotice;
-        constexpr AppNotice Notices[] = {FocusLost, FocusGained, Paused, Resumed};
-        game.Notify(Notices[Pick(std::size(Notices))]);
+        constexpr std::pair<AppNotice, AppNotice> Absences[] = {{FocusLost, FocusGained}, {Paused, Resumed}};
+        const auto [away, back] = Absences[Pick(std::size(Absences))];
+        if (Uniform(0, 1) < 0.2) {
+            game.Notify(Uniform(0, 1) < 0.5 ? away : back);
+        } else {
+            game.Notify(away);
+            Run(Uniform(0, 20));
+            game.Notify(back);
+        }
         ++report.tally["focus and pause notices"];
     }
 
@@ -100,8 +128,18 @@ private:
     {
         Count();
         held.clear();
+        game.Steer({});
         game.Restart();
         ++report.tally["restarts"];
+        AnswerConsent();
+    }
+
+    /// As a player would, until it has been answered: the dialog covers the joystick.
+    void AnswerConsent()
+    {
+        game.Wait(0.5);
+        if (const Object* answer = Scene::FindByName(Uniform(0, 1) < 0.5 ? "ConsentAccept" : "ConsentDecline"))
+            game.Click(*answer);
     }
 
     void Run(double seconds)
@@ -109,6 +147,7 @@ private:
         for (int frames = std::max(1, static_cast<int>(seconds / FrameSeconds)); frames > 0; --frames) {
             game.Step();
             const Vec3 at = GameDriver::Player().Position();
+            farthest = std::max(farthest, at.z);
             if (!IsInWorld(at) && outside++ < MostFaultsOfAKind) {
                 report.faults.push_back(
                     fmt::format("at {:.0f} s the player is outside the world at {:.1f} {:.1f} {:.1f}",
@@ -130,6 +169,7 @@ private:
     TrialReport& report;
     std::set<Key> held;
     int outside = 0;
+    float farthest = 0;
 };
 
 } // namespace
