@@ -1,5 +1,6 @@
 #include "engine/core/files.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tools/driver/game_driver.hpp"
 #include "tools/driver/late_game.hpp"
 #include "tools/driver/temporary_folder.hpp"
 #include "tools/trials/saved_state.hpp"
@@ -42,9 +43,16 @@ TEST(Safety, RandomInputWithRestartsAndClockJumpsBreaksNothing)
 {
     const LogCapture quiet;
     for (const bool touch : {false, true}) {
-        const TrialReport report = PlayAtRandom(touch ? 3 : 4, 0.1, touch);
+        const TrialReport report = PlayAtRandom(touch ? 5 : 14, 0.1, touch);
         EXPECT_THAT(report.faults, testing::IsEmpty()) << Summary(report);
-        EXPECT_GT(report.tally.at("restarts") + report.tally.at("clock jumps back"), 0) << Summary(report);
+        const auto times = [&](const std::string& what) {
+            const auto found = report.tally.find(what);
+            return found != report.tally.end() ? found->second : 0;
+        };
+        // That it went where the trouble is.
+        EXPECT_GT(times("restarts"), 0) << Summary(report);
+        EXPECT_GT(times("clock jumps back"), 0) << Summary(report);
+        EXPECT_GT(times("farthest metres up the lanes"), 20) << Summary(report);
     }
 }
 

@@ -51,7 +51,7 @@ public:
                 Notice();
             else if (roll < 0.88)
                 JumpClock();
-            else if (roll < 0.885)
+            else if (roll < 0.892)
                 Restart();
             Run(Uniform(0, 2.5));
         } catch (const PlayError& error) {

@@ -3,6 +3,8 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/platform/system.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
+#include "heist/eggs/egg_inventory.hpp"
+#include "heist/pets/pet_collection.hpp"
 #include "sdk/prefs/engine_prefs.hpp"
 #include "tools/autoplay/autoplayer.hpp"
 #include "tools/driver/child_process.hpp"
@@ -25,6 +27,10 @@ constexpr std::string_view SavedLine = "saved ";
 constexpr std::string_view FaultLine = "fault: ";
 constexpr std::string_view PlayingLine = "playing\n";
 constexpr int MostSavesBeforeKill = 60;
+/// What a start works out afresh from what is there, as a player would expect: the tutorial's step (a window that
+/// was open is closed now) and what is in the hands.
+constexpr std::string_view FoundAgainOnStarting[] = {EggTutorialManager::StageKey, PetCollection::SelectedKey,
+                                                     EggInventory::SelectedKey};
 
 std::string FingerprintText(std::string_view bytes)
 {
@@ -80,8 +86,7 @@ int PlayAndReportSaves(const fs::path& folder, std::uint64_t seed)
     if (before && fileText) {
         const SavedState loaded = SavedState::Parse(SavedState::FileTextInMemory()).value_or(SavedState());
         for (const std::string& key : loaded.KeysDifferingFrom(*before)) {
-            // The tutorial finds its step again from what is there: a window that was open is closed now.
-            if (key == EggTutorialManager::StageKey)
+            if (std::ranges::count(FoundAgainOnStarting, key) > 0)
                 continue;
             std::cout << FaultLine << "loading changed " << key << " from " << before->ValueText(key) << " to "
                       << loaded.ValueText(key) << '\n';
