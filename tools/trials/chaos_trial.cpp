@@ -30,7 +30,8 @@ bool IsInWorld(Vec3 at)
 
 class RandomPlayer {
 public:
-    RandomPlayer(GameDriver& game, std::uint64_t seed, TrialReport& report) : game(game), random(seed), report(report)
+    RandomPlayer(GameDriver& game, std::uint64_t seed, bool draws, TrialReport& report)
+        : game(game), random(seed), report(report), draws(draws)
     {
         AnswerConsent();
     }
@@ -146,6 +147,11 @@ private:
     {
         for (int frames = std::max(1, static_cast<int>(seconds / FrameSeconds)); frames > 0; --frames) {
             game.Step();
+            if (draws && ++framesSinceDrawing * FrameSeconds >= 1) {
+                framesSinceDrawing = 0;
+                game.Screenshot();
+                ++report.tally["frames drawn"];
+            }
             const Vec3 at = GameDriver::Player().Position();
             farthest = std::max(farthest, at.z);
             if (!IsInWorld(at) && outside++ < MostFaultsOfAKind) {
@@ -168,18 +174,20 @@ private:
     std::mt19937_64 random;
     TrialReport& report;
     std::set<Key> held;
+    bool draws;
+    int framesSinceDrawing = 0;
     int outside = 0;
     float farthest = 0;
 };
 
 } // namespace
 
-TrialReport PlayAtRandom(std::uint64_t seed, double hours, bool touch)
+TrialReport PlayAtRandom(std::uint64_t seed, double hours, bool touch, bool draws)
 {
     const TemporaryFolder folder;
     GameDriver game({.saveFolder = folder.Path(), .seed = seed, .touch = touch, .frameSeconds = FrameSeconds});
     TrialReport report;
-    RandomPlayer player(game, seed, report);
+    RandomPlayer player(game, seed, draws, report);
     while (game.SecondsPlayed() < hours * 3600) {
         player.Act();
         ++report.cases;

@@ -225,7 +225,19 @@ struct Outcome {
     int exitCode = 0;
     std::string output;
     std::optional<SavedState> loaded;
+    /// Whether the text that was there stands beside the save, or in it, for the player to take back.
+    bool keptAside = false;
 };
+
+bool KeepsUnreadable(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.unreadable"))
+            return true;
+    }
+    const auto text = ReadWholeFile(folder / "prefs.json");
+    return text && text->find(fmt::format("\"{}-unreadable-", EnginePrefs::defaultContainerKey)) != std::string::npos;
+}
 
 Outcome Run(const std::string& fileText)
 {
@@ -242,6 +254,7 @@ Outcome Run(const std::string& fileText)
     outcome.output = child.Output();
     if (const auto text = ReadWholeFile(folder.Path() / LoadedFile))
         outcome.loaded = SavedState::Parse(*text);
+    outcome.keptAside = KeepsUnreadable(folder.Path());
     return outcome;
 }
 
@@ -291,6 +304,10 @@ TrialReport DamageSave(const fs::path& folder, int cases, std::uint64_t seed, in
                 faults.push_back(fmt::format("{} ended with {}: {}", which, outcome.exitCode, Tail(outcome.output)));
             else if (!outcome.loaded)
                 faults.push_back(which + " did not load");
+            const bool lostMost =
+                outcome.loaded && outcome.loaded->members.size() * 2 < baseline.loaded->members.size();
+            if (lostMost && !outcome.keptAside)
+                faults.push_back(which + " lost the save without keeping it");
             if (outcome.loaded && !damage.key.empty()) {
                 const auto damagedThings = Things(*outcome.loaded);
                 for (const std::string& thing :
@@ -304,6 +321,8 @@ TrialReport DamageSave(const fs::path& folder, int cases, std::uint64_t seed, in
             const std::scoped_lock lock(reporting);
             ++report.cases;
             ++report.tally[damage.kind];
+            if (lostMost)
+                ++report.tally["started afresh, keeping the damaged save aside"];
             report.faults.insert(report.faults.end(), faults.begin(), faults.end());
         }
     };

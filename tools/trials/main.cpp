@@ -16,7 +16,7 @@ constexpr std::string_view Usage = R"(usage: trials late-save DIR
        trials busy-play DIR SEED
        trials damage DIR [CASES [SEED [WORKERS]]]
        trials load-and-play DIR SECONDS
-       trials random-play [HOURS [SEED]]     an odd seed plays by touch)";
+       trials random-play [HOURS [SEED [draw]]]     an odd seed plays by touch)";
 
 std::uint64_t Number(std::span<char*> arguments, std::size_t index, std::uint64_t fallback)
 {
@@ -48,10 +48,11 @@ int Print(const TrialReport& report)
 
 int Run(std::span<char*> arguments)
 {
+    constexpr std::string_view draw = "draw";
     const std::string_view trial = arguments.size() > 1 ? arguments[1] : "";
-    if (trial == "random-play" && arguments.size() <= 4) {
+    if (trial == "random-play" && (arguments.size() <= 4 || (arguments.size() == 5 && arguments[4] == draw))) {
         const std::uint64_t seed = Number(arguments, 3, 1);
-        return Print(PlayAtRandom(seed, Hours(arguments, 2), seed % 2 == 1));
+        return Print(PlayAtRandom(seed, Hours(arguments, 2), seed % 2 == 1, arguments.size() == 5));
     }
     const std::filesystem::path folder = arguments.size() > 2 ? arguments[2] : "";
     if (trial == "late-save" && arguments.size() == 3) {

@@ -36,5 +36,6 @@ TrialReport DamageSave(const std::filesystem::path& folder, int cases, std::uint
 int LoadAndPlay(const std::filesystem::path& folder, double seconds);
 
 /// Plays `hours` of game time by random input: keys, presses anywhere on the screen, drags, focus and pause notices,
-/// jumps of the wall clock both ways, and restarts. No callback may throw, and the player never leaves the world.
-TrialReport PlayAtRandom(std::uint64_t seed, double hours, bool touch);
+/// jumps of the wall clock both ways, and restarts. No callback may throw, and the player never leaves the world. It
+/// can draw a frame for each second of play, off screen.
+TrialReport PlayAtRandom(std::uint64_t seed, double hours, bool touch, bool draws = false);
