@@ -128,6 +128,10 @@ public:
         container = Json::parse(file.at(EnginePrefs::defaultContainerKey).get<std::string>());
         for (const auto& [key, value] : container.items())
             keys.push_back(key);
+        for (const auto& [key, value] : file.items()) {
+            if (key != EnginePrefs::defaultContainerKey)
+                engineKeys.push_back(key);
+        }
     }
 
     Damage Next()
@@ -166,11 +170,23 @@ private:
         return Dump(file);
     }
 
+    /// Now and then one of the engine's own members, beside the store's container.
     Damage DamageMember()
     {
+        if (!engineKeys.empty() && Pick(10) == 0) {
+            const std::string& key = engineKeys[Pick(engineKeys.size())];
+            Json file = Json::parse(original);
+            const std::string kind = DamageValue(file[key]) + ", beside the store";
+            return {kind, key, Dump(file)};
+        }
         const std::string& key = keys[Pick(keys.size())];
         Json damaged = container;
-        Json& value = damaged[key];
+        const std::string kind = DamageValue(damaged[key]);
+        return {kind, key, Wrap(Dump(damaged))};
+    }
+
+    std::string DamageValue(Json& value)
+    {
         std::string kind;
         const std::string decoded = value.is_string() ? Decoded(value.get<std::string>()) : std::string();
         const bool isNumberText =
@@ -202,7 +218,7 @@ private:
                 {Json(Encoded("no_such_thing")), Json(""), Json(Encoded(" ")), Json(Encoded(std::string(5000, 'z')))});
             break;
         }
-        return {kind, key, Wrap(Dump(damaged))};
+        return kind;
     }
 
     static std::string Decoded(const std::string& text)
@@ -217,6 +233,7 @@ private:
     std::string original;
     Json container;
     std::vector<std::string> keys;
+    std::vector<std::string> engineKeys;
     std::mt19937_64 random;
 };
 
