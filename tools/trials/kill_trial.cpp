@@ -124,7 +124,8 @@ TrialReport KillDuringPlay(const fs::path& folder, int kills, std::uint64_t seed
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution(0, pauseUpToMs * 1000)(random)));
         child.Signal(SIGKILL);
-        child.Finish();
+        if (const int ending = child.Finish(); ending != -SIGKILL)
+            report.faults.push_back(fmt::format("play {} ended by itself, with {}", launch, ending));
 
         const std::vector<std::string> saved = LinesStartingWith(child.Output(), SavedLine);
         std::set<std::string> frameEnds(saved.begin(), saved.end());
