@@ -30,15 +30,15 @@ PreferenceValues ValuesOf(const Json& object)
     return values;
 }
 
-std::string TextOf(const PreferenceValues& values)
+} // namespace
+
+std::string PreferenceFileText(const PreferenceValues& values)
 {
     Json object = Json::object();
     for (const auto& entry : values)
         std::visit([&](const auto& value) { object[entry.first] = value; }, entry.second);
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
-
-} // namespace
 
 FilePreferenceStorage::FilePreferenceStorage(const fs::path& folder)
     : file(folder / "prefs.json"), writer([this] { RunWriter(); })
@@ -130,7 +130,7 @@ bool FilePreferenceStorage::Write(const PreferenceValues& values)
     blocked = false;
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    error = ReplaceFileAtomically(file, TextOf(values));
+    error = ReplaceFileAtomically(file, PreferenceFileText(values));
     if (error)
         Log::Error("{} could not be written ({}); it will be tried again", file.string(), error.message());
     return !error;

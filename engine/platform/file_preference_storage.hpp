@@ -8,6 +8,9 @@
 #include <optional>
 #include <thread>
 
+/// What prefs.json holds for these values, byte for byte.
+std::string PreferenceFileText(const PreferenceValues& values);
+
 /// Keeps the preferences in prefs.json, one flat JSON object. A thread of its own replaces the file atomically with
 /// the newest values it has been given, and tries again after a failure. A file that cannot be read is renamed, never
 /// overwritten.

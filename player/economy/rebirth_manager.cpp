@@ -11,6 +11,9 @@
 #include "services/text/number_formatter.hpp"
 #include "services/ui/optional_parts.hpp"
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 /// Far beyond any play, and low enough for the requirement to stay an int.
@@ -19,6 +22,16 @@ constexpr int MostRebirths = 100'000'000;
 float MultiplierAfter(int rebirths)
 {
     return static_cast<float>(rebirths) * RebirthManager::MultiplierIncreasePerRebirth + RebirthManager::BaseMultiplier;
+}
+
+/// The count that a multiplier was reached by, if it was reached by a whole one.
+std::optional<int> RebirthsBefore(float multiplier)
+{
+    const float rebirths = (multiplier - RebirthManager::BaseMultiplier) / RebirthManager::MultiplierIncreasePerRebirth;
+    const float whole = std::round(rebirths);
+    if (!(whole >= 0 && whole <= static_cast<float>(MostRebirths)) || std::abs(rebirths - whole) > 0.02f)
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 std::string MultiplierText(float multiplier)
@@ -32,8 +45,12 @@ void RebirthManager::Wake()
 {
     if (!ClaimInstance())
         return;
-    rebirthCount = Saved::IntInRange(SaveKeyRebirthCount, 0, MostRebirths, 0);
+    // Each of the two stands in for the other when it is damaged or missing.
+    constexpr int Unknown = -1;
     incomeMultiplier = Saved::Float(SaveKeyMultiplier, BaseMultiplier);
+    rebirthCount = Saved::IntInRange(SaveKeyRebirthCount, 0, MostRebirths, Unknown);
+    if (rebirthCount == Unknown)
+        rebirthCount = RebirthsBefore(incomeMultiplier).value_or(0);
     if (std::abs(incomeMultiplier - MultiplierAfter(rebirthCount)) > 0.01f) {
         SetRebirthCount(rebirthCount);
         Save();

@@ -76,20 +76,30 @@ TEST_F(Rebirth, TradesExactlyEnoughPointsForALastingMultiplier)
     EXPECT_EQ(rebirth->ApplyMultiplier(5), 8);
 }
 
-TEST_F(Rebirth, RepairsAMultiplierThatStraysFromTheCount)
+TEST_F(Rebirth, RepairsAMultiplierThatStraysFromTheCountAndACountThatIsDamaged)
 {
+    constexpr int Damaged = std::numeric_limits<int>::max();
     const struct {
         int count;
         float stored;
+        int loadedCount;
         float loaded;
-    } cases[] = {{3, 1, 2.5f}, {3, 2.505f, 2.505f}, {-4, -1, 1}, {std::numeric_limits<int>::max(), 9, 1}};
-    for (const auto& [count, stored, loaded] : cases) {
+    } cases[] = {{3, 1, 3, 2.5f},     {3, 2.505f, 3, 2.505f}, {-4, -1, 0, 1},
+                 {Damaged, 9, 16, 9}, {Damaged, 9.2f, 0, 1},  {Damaged, 1e30f, 0, 1}};
+    for (const auto& [count, stored, loadedCount, loaded] : cases) {
         TovaskSDK::Prefs().SetInt("rebirth_count", count, true);
         TovaskSDK::Prefs().SetFloat("rebirth_multiplier", stored, true);
         Restart();
-        EXPECT_EQ(rebirth->IncomeMultiplier(), loaded) << count;
-        EXPECT_EQ(TovaskSDK::Prefs().GetFloat("rebirth_multiplier", 0), loaded) << count;
+        EXPECT_EQ(rebirth->RebirthCount(), loadedCount) << count << " " << stored;
+        EXPECT_EQ(rebirth->IncomeMultiplier(), loaded) << count << " " << stored;
+        EXPECT_EQ(TovaskSDK::Prefs().GetFloat("rebirth_multiplier", 0), loaded) << count << " " << stored;
     }
+
+    TovaskSDK::Prefs().SetString("rebirth_count", "three", true);
+    TovaskSDK::Prefs().SetFloat("rebirth_multiplier", 2.5f, true);
+    Restart();
+    EXPECT_EQ(rebirth->RebirthCount(), 3);
+    EXPECT_EQ(rebirth->IncomeMultiplier(), 2.5f);
 }
 
 TEST_F(Rebirth, WindowCannotBeOpenedAgainUntilItHasClosed)

@@ -93,7 +93,12 @@ bool ChildProcess::ReadSome(int patienceMs)
 
 bool ChildProcess::ReadUntil(std::string_view text, int patienceMs)
 {
-    while (output.find(text) == std::string::npos) {
+    return ReadUntil([&](const std::string& read) { return read.find(text) != std::string::npos; }, patienceMs);
+}
+
+bool ChildProcess::ReadUntil(const std::function<bool(const std::string&)>& isEnough, int patienceMs)
+{
+    while (!isEnough(output)) {
         if (!ReadSome(patienceMs))
             return false;
     }

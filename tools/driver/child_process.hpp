@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     /// Reads until the output holds this text. False if the program ends, or stays silent for that long, first.
     bool ReadUntil(std::string_view text, int patienceMs = 60000);
+    /// Reads until the output is enough, with the same patience.
+    bool ReadUntil(const std::function<bool(const std::string& output)>& isEnough, int patienceMs = 60000);
     void Signal(int signal) const;
     /// Reads to the end and returns the exit code, or minus the signal that ended the program.
     int Finish();

@@ -61,6 +61,26 @@ Vec2 StickFor(Vec3 direction)
     return Length(stick) > 1e-5f ? glm::normalize(stick) : Vec2();
 }
 
+/// Shows another storage each set of values before handing it on.
+class ObservedStorage final : public PreferenceStorage {
+public:
+    ObservedStorage(std::unique_ptr<PreferenceStorage> inner, std::function<void(const PreferenceValues&)> observer)
+        : inner(std::move(inner)), observer(std::move(observer))
+    {}
+
+    PreferenceValues Load() override { return inner->Load(); }
+    void Store(PreferenceValues values) override
+    {
+        observer(values);
+        inner->Store(std::move(values));
+    }
+    void Wait() override { inner->Wait(); }
+
+private:
+    std::unique_ptr<PreferenceStorage> inner;
+    std::function<void(const PreferenceValues&)> observer;
+};
+
 } // namespace
 
 GameDriver::GameDriver(const DriverOptions& options)
@@ -76,6 +96,8 @@ GameDriver::GameDriver(const DriverOptions& options)
     host.now = options.clock.value_or(host.now);
     if (!options.saveFolder.empty())
         host.storage = std::make_unique<FilePreferenceStorage>(options.saveFolder);
+    if (options.onStore)
+        host.storage = std::make_unique<ObservedStorage>(std::move(host.storage), options.onStore);
     Launch();
 }
 
@@ -275,13 +297,14 @@ void GameDriver::SteerByJoystick(Vec2 stick)
     if (stick == Vec2()) {
         if (const auto origin = std::exchange(stickOrigin, std::nullopt))
             host.Send(TouchChange{SteeringFinger, TouchPhase::Ended, *origin});
-    } else if (stickOrigin) {
-        host.Send(TouchChange{SteeringFinger, TouchPhase::Moved, *stickOrigin + stick * Screen::Size().y * 0.2f});
-    } else {
+        return;
+    }
+    if (!stickOrigin) {
         const auto isStick = [](const Object* hit) { return hit && hit->GetInParents<FloatingJoystick>(); };
         stickOrigin = FindSpot({{0.12f, 0.22f}, {0.4f, 0.6f}}, isStick, "the joystick");
         host.Send(TouchChange{SteeringFinger, TouchPhase::Began, *stickOrigin});
     }
+    host.Send(TouchChange{SteeringFinger, TouchPhase::Moved, *stickOrigin + stick * Screen::Size().y * 0.2f});
 }
 
 void GameDriver::Walk(Vec3 target, float reach, const std::function<bool()>& stop)

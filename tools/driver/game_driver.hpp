@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "engine/platform/preference_storage.hpp"
 #include "engine/platform/scripted_host.hpp"
 #include "engine/platform/window.hpp"
 #include "engine/render/bitmap.hpp"
 #include "tools/driver/frame_meter.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -31,6 +33,8 @@ struct DriverOptions {
     double frameSeconds = 1.0 / 60;
     /// The wall clock at launch; the scripted host's fixed date when empty.
     std::optional<UtcTime> clock;
+    /// Sees each whole set of values that the game hands its storage to keep, before the storage has it.
+    std::function<void(const PreferenceValues&)> onStore;
 };
 
 /// Plays the shipped game on the scripted host, in frames of one length and as fast as the machine goes, through
