@@ -82,8 +82,9 @@ protected:
         for (auto a = buttons.begin(); a != buttons.end(); ++a) {
             EXPECT_TRUE(screen.Contains(a->second.min) && screen.Contains(a->second.max)) << a->first->Path();
             for (auto b = a + 1; b != buttons.end(); ++b) {
-                if (!IsInside(*a->first, *b->first) && !IsInside(*b->first, *a->first))
+                if (!IsInside(*a->first, *b->first) && !IsInside(*b->first, *a->first)) {
                     EXPECT_FALSE(Overlap(a->second, b->second)) << a->first->Path() << " and " << b->first->Path();
+                }
             }
         }
     }

@@ -53,11 +53,6 @@ std::string ThingOf(std::string key)
     return key.substr(0, key.find_first_not_of("0123456789", digit));
 }
 
-bool Describes(const std::string& thing, const std::string& key)
-{
-    return key.starts_with(thing) && (key.size() == thing.size() || !std::isdigit(key[thing.size()]));
-}
-
 /// The members of each thing, by the rest of their keys.
 std::map<std::string, Json> Things(const SavedState& state)
 {
