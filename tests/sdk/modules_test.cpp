@@ -1,6 +1,8 @@
 #include "engine/core/assets.hpp"
 #include "sdk/ads/ads.hpp"
 #include "sdk/ads/rewards_template.hpp"
+#include "sdk/audio/audio.hpp"
+#include "sdk/device/device.hpp"
 #include "sdk/events/event_aggregator.hpp"
 #include "sdk/platform/player.hpp"
 #include "sdk/settings/runtime_settings.hpp"
@@ -62,6 +64,23 @@ TEST_F(SdkTest, TheLocalDateNamesTheTrueInstantInAnyZone)
 
     EXPECT_EQ(TovaskSDK::Time().CurrentDate().localSeconds, 1'900'000'000 - 5 * 3600);
     EXPECT_EQ(TovaskSDK::Time().CurrentDate().ToUnixSeconds(), 1'900'000'000);
+}
+
+TEST_F(SdkTest, TheAudioAndCursorSettersRecordTheirWish)
+{
+    log.Clear();
+    TovaskSDK::Audio().SetVolume(0.25f);
+    TovaskSDK::Audio().SetPause(true);
+    TovaskSDK::Device().SetCursorVisible(false);
+    TovaskSDK::Device().SetCursorLock(CursorLockMode::Locked);
+
+    EXPECT_EQ(TovaskSDK::Audio().Volume(), 0.25f);
+    EXPECT_TRUE(TovaskSDK::Audio().Pause());
+    EXPECT_FALSE(TovaskSDK::Device().CursorVisible());
+    EXPECT_EQ(TovaskSDK::Device().CursorLock(), CursorLockMode::Locked);
+    // The cursor's wishes go out without a line.
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("EngineAudio: Audio volume set to 0.25.", "EngineAudio: Audio pause set to True."));
 }
 
 TEST_F(SdkTest, InTheEditorTheRuntimeSettingsAnswer)
