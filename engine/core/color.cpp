@@ -6,15 +6,6 @@
 
 #include <charconv>
 
-Color Color::FromHsv(float hue, float saturation, float value)
-{
-    const auto channel = [&](float offset) {
-        const float sector = Repeat(hue * 6 + offset, 6);
-        return value * (1 - saturation * Clamp01(std::min(sector, 4 - sector)));
-    };
-    return {channel(5), channel(3), channel(1), 1};
-}
-
 std::optional<Color> Color::Parse(std::string_view text)
 {
     if (!text.starts_with('#'))

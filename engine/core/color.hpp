@@ -18,8 +18,6 @@ struct Color {
         return {channel(16), channel(8), channel(0), alpha};
     }
 
-    /// Each from 0 to 1.
-    static Color FromHsv(float hue, float saturation, float value);
     /// "#RGB", "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
 

@@ -114,12 +114,6 @@ Quat Slerp(Quat from, Quat to, float t)
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees)
-{
-    const float angle = AngleBetween(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 float AngleBetween(Quat a, Quat b)
 {
     const Quat turn = glm::conjugate(a) * b;

@@ -128,7 +128,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = WorldUp);
 /// The short way round; t is clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 float AngleBetween(Quat a, Quat b);
 
 struct Ray {

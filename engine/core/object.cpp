@@ -154,11 +154,6 @@ bool Object::IsWithin(const Object& ancestor) const
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
 
-int Object::SiblingIndex() const
-{
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Object::SetSiblingIndex(int index)
 {
     auto& siblings = Siblings();

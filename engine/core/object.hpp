@@ -61,7 +61,6 @@ public:
     void SetParent(Object* value, Keep keep = Keep::LocalPose);
     /// Also true for the object itself.
     bool IsWithin(const Object& ancestor) const;
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void MoveToFirstSibling() { SetSiblingIndex(0); }
     void MoveToLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
