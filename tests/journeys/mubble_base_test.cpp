@@ -104,8 +104,10 @@ TEST_F(MubbleScene, TheBaseAndTheBackpackHoldTheirTextsInEveryLanguage)
     }
     const auto& kinds = MubbleCatalog().allMubbles;
     const auto& slots = Scene::Find<PlayerBase>()->Slots();
+    // Far past any level played: the upgrade prices run to ten digits before the largest suffix.
+    constexpr int HighLevel = 88;
     for (std::size_t i = 0; i < slots.size(); ++i)
-        slots[i]->SetMubble(&kinds[kinds.size() - 1 - i * 2], 1e9, 99);
+        slots[i]->SetMubble(&kinds[kinds.size() - 1 - i * 2], 1e9, HighLevel);
     MubbleInventory& inventory = *MubbleInventory::Instance();
     for (const MubbleData& kind : kinds)
         inventory.TryAdd(&kind, 1);

@@ -172,7 +172,7 @@ bool Chores::BeReborn(Playthrough& play)
 
 bool Chores::TrainForNextZone(Playthrough& play)
 {
-    constexpr double ShortWhile = 120;
+    constexpr double ShortWhile = 60;
     const double points = SpeedManager::PointsOrStarting();
     const auto isNearlyOutrun = [=](const EggGuard* guard) {
         const double missing = guard->MoveSpeedPoints() - points;
