@@ -10,8 +10,6 @@
 #include "mubbles/inventory/player_mubble_carrier.hpp"
 #include "sdk/tovask_sdk.hpp"
 
-#include <ranges>
-
 namespace {
 
 /// The keys of one slot. Its identity is its object's name, or in the older scheme its place in the registry.
@@ -36,21 +34,62 @@ struct SlotKeys {
     std::string level;
 };
 
+/// The slots of a list that pass a test, walked in order without copying the list.
+template <class Test>
+class SlotsWhere {
+public:
+    SlotsWhere(const std::vector<Ref<BaseSlot>>& slots, Test test) : slots(slots), test(test) {}
+
+    class Iterator {
+    public:
+        Iterator(const SlotsWhere& range, std::size_t index) : range(&range), index(index) { Settle(); }
+        BaseSlot* operator*() const { return range->slots[index]; }
+        Iterator& operator++()
+        {
+            ++index;
+            Settle();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return index == other.index; }
+
+    private:
+        void Settle()
+        {
+            while (index < range->slots.size() && !range->test(range->slots[index].Get()))
+                ++index;
+        }
+
+        const SlotsWhere* range;
+        std::size_t index;
+    };
+
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, slots.size()}; }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const std::vector<Ref<BaseSlot>>& slots;
+    Test test;
+};
+
 auto Present(const std::vector<Ref<BaseSlot>>& slots)
 {
-    return slots | std::views::filter([](const Ref<BaseSlot>& slot) { return static_cast<bool>(slot); });
+    return SlotsWhere(slots, [](const BaseSlot* slot) { return slot != nullptr; });
 }
 
 auto Occupied(const std::vector<Ref<BaseSlot>>& slots)
 {
-    return slots | std::views::filter([](const BaseSlot* slot) { return slot && slot->IsOccupied(); });
+    return SlotsWhere(slots, [](const BaseSlot* slot) { return slot && slot->IsOccupied(); });
 }
 
 } // namespace
 
 int PlayerBase::OccupiedSlotsCount() const
 {
-    return static_cast<int>(std::ranges::distance(Occupied(slots)));
+    int count = 0;
+    for ([[maybe_unused]] const BaseSlot* slot : Occupied(slots))
+        ++count;
+    return count;
 }
 
 double PlayerBase::TotalIncomePerSecond() const

@@ -14,6 +14,7 @@ public:
 private:
     void InitializeModules(const RuntimeAssets& assets);
     void SetDefaultDrawStack();
+    using OverlayWrapper::OnEvent;
     void OnEvent(const AdsMasterEvent& event) override;
     void OnEvent(const PauseMasterEvent& event) override;
 

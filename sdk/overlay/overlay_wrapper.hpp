@@ -16,9 +16,9 @@ protected:
 
     OverlayContainer overlayContainer;
 
-private:
     void OnEvent(const LanguageMasterEvent& event) override { overlayContainer.LocalizeModules(event.languageType); }
 
+private:
     ResponsiveValues responsiveValues;
     Subscriptions subscriptions;
 };

@@ -199,7 +199,7 @@ TEST_F(UiDrawingTest, AWorldCanvasIsHiddenByWhatStandsBeforeItUnlessDrawnOnTop)
 
 TEST_F(UiDrawingTest, OfTwoLabelsThatOverlapOnlyOneShowsAndNoneHidesTheSubject)
 {
-    const auto addLabel = [this](Vec3 position, Color color) -> Canvas& {
+    const auto addLabel = [](Vec3 position, Color color) -> Canvas& {
         Canvas& label = AddSign(position);
         label.standing = Standing::Label;
         label.Owner().Add<Image>().color = color;

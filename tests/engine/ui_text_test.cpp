@@ -69,7 +69,8 @@ TEST_F(UiTextTest, AFieldOfDistancesAgreesWithTheDistanceAtEachPointUpToItsReach
         for (int y = 0; y < cells.y; ++y) {
             for (int x = 0; x < cells.x; ++x) {
                 const float exact = shape.SignedDistance(origin + (Vec2(x, y) + 0.5f) * Cell);
-                const float got = field[static_cast<std::size_t>(y * cells.x + x)];
+                const float got = field[static_cast<std::size_t>(y) * static_cast<std::size_t>(cells.x) +
+                                        static_cast<std::size_t>(x)];
                 ASSERT_NEAR(got, glm::clamp(exact, -Reach, Reach), 1e-5f)
                     << static_cast<int>(letter) << " " << x << ", " << y;
                 inside += got < 0;

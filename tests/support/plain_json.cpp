@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -93,11 +94,11 @@ private:
         for (;;) {
             SkipBlanks();
             std::string name = Text();
-            if (std::ranges::any_of(value.members, [&](const auto& member) { return member.first == name; }))
+            if (std::ranges::any_of(value.members, [&](const auto& member) { return member.name == name; }))
                 Fail("a second member named " + name);
             SkipBlanks();
             Expect(':');
-            value.members.emplace_back(std::move(name), Value(depth + 1));
+            value.members.push_back({std::move(name), Value(depth + 1)});
             SkipBlanks();
             if (Next() == '}')
                 return;

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 /// A second JSON reader, written apart from the one the game uses, so that what the game writes is checked against the
@@ -20,7 +19,13 @@ struct PlainJson {
     /// A number as written, a text decoded to UTF-8, or "true" or "false".
     std::string text;
     std::vector<PlainJson> items;
-    std::vector<std::pair<std::string, PlainJson>> members;
+    struct Member;
+    std::vector<Member> members;
+};
+
+struct PlainJson::Member {
+    std::string name;
+    PlainJson value;
 };
 
 /// Standard Base64 with padding; throws on anything else.

@@ -131,7 +131,10 @@ void Frames(benchmark::State& state, std::vector<Vec3> (*places)())
 void Launch(benchmark::State& state)
 {
     const TemporaryFolder home;
-    LateGame{home.Path() / "mubble-heist"};
+    {
+        // Written, then closed: each launch starts the real game on it.
+        const LateGame save(home.Path() / "mubble-heist");
+    }
     const VirtualDisplay display;
     double mostMegabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {

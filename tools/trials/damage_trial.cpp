@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <iostream>
@@ -91,7 +92,10 @@ std::vector<std::string> LostBeyond(const std::string& damagedKey, const SavedSt
         found.insert(Signature(thing, members));
 
     std::vector<std::string> lost;
-    for (const auto& [thing, members] : soundThings) {
+    for (const auto& sound : soundThings) {
+        // Named apart: lambdas cannot take a structured binding with every compiler yet.
+        const std::string& thing = sound.first;
+        const Json& members = sound.second;
         const bool wasStored = std::ranges::any_of(storedKeys, [&](const std::string& key) {
             return key.starts_with(thing) && members.contains(key.substr(thing.size()));
         });
@@ -299,6 +303,7 @@ TrialReport DamageSave(const fs::path& folder, int cases, std::uint64_t seed, in
     const std::vector<std::string> originalKeys = SavedState::Parse(*original).value().Keys();
     Damager damager(*original, seed);
     std::vector<Damage> damages;
+    damages.reserve(static_cast<std::size_t>(std::max(cases, 0)));
     for (int i = 0; i < cases; ++i)
         damages.push_back(damager.Next());
 
@@ -339,6 +344,7 @@ TrialReport DamageSave(const fs::path& folder, int cases, std::uint64_t seed, in
         }
     };
     std::vector<std::jthread> threads;
+    threads.reserve(static_cast<std::size_t>(std::max(workers, 0)));
     for (int worker = 0; worker < workers; ++worker)
         threads.emplace_back(work);
     threads.clear();
