@@ -85,13 +85,7 @@ private:
     void Members(PlainJson& value, int depth)
     {
         value.kind = PlainJson::Kind::Members;
-        Expect('{');
-        SkipBlanks();
-        if (Peek() == '}') {
-            ++at;
-            return;
-        }
-        for (;;) {
+        Elements('{', '}', [&] {
             SkipBlanks();
             std::string name = Text();
             if (std::ranges::any_of(value.members, [&](const auto& member) { return member.name == name; }))
@@ -99,27 +93,29 @@ private:
             SkipBlanks();
             Expect(':');
             value.members.push_back({std::move(name), Value(depth + 1)});
-            SkipBlanks();
-            if (Next() == '}')
-                return;
-            --at;
-            Expect(',');
-        }
+        });
     }
 
     void Items(PlainJson& value, int depth)
     {
         value.kind = PlainJson::Kind::List;
-        Expect('[');
+        Elements('[', ']', [&] { value.items.push_back(Value(depth + 1)); });
+    }
+
+    /// Reads between the brackets the elements that `read` takes one at a time, separated by commas.
+    template <class Read>
+    void Elements(char open, char close, const Read& read)
+    {
+        Expect(open);
         SkipBlanks();
-        if (Peek() == ']') {
+        if (Peek() == close) {
             ++at;
             return;
         }
         for (;;) {
-            value.items.push_back(Value(depth + 1));
+            read();
             SkipBlanks();
-            if (Next() == ']')
+            if (Next() == close)
                 return;
             --at;
             Expect(',');
