@@ -18,6 +18,7 @@
 #include "scene/mubbles/mubbles.hpp"
 #include "scene/mubbles/recovery_window.hpp"
 #include "scene/mubbles/waves.hpp"
+#include "scene/notices.hpp"
 #include "scene/pets/pets.hpp"
 #include "scene/player_character.hpp"
 #include "scene/player_controls.hpp"
@@ -38,8 +39,9 @@
 void BuildGameScene()
 {
     Object::Create("EventSystem").Add<EventSystem>();
-    const Stage stage{WorldLayout::Get(), UI::AddScreen("HudCanvas", 0), UI::AddScreen("MenuCanvas", 10),
-                      UI::AddScreen("OverlayCanvas", 20)};
+    Object& hud = UI::AddScreen("HudCanvas", 0);
+    const Stage stage{WorldLayout::Get(), hud, UI::AddScreen("MenuCanvas", 10), UI::AddScreen("OverlayCanvas", 20),
+                      AddNoticeStack(hud)};
 
     // The ground, the sky and the zones' scenery.
     BuildWorld(stage);
@@ -90,4 +92,5 @@ void BuildGameScene()
     BuildLeaderboards(stage);
     BuildZoneBanner(stage);
     BuildRatePrompt(stage);
+    OrderNotices(stage);
 }

@@ -11,6 +11,8 @@ struct Stage {
     Object& hud;
     Object& menus;
     Object& overlays;
+    /// The column of notices at the top of the HUD, under the clock. What goes in is ordered by `OrderNotices`.
+    Object& notices;
 
     /// A new root object on the layout's plot of that name, turned so that its +Z is the plot's front.
     Object& CreatePlace(const std::string& name) const;

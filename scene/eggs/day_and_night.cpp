@@ -79,11 +79,12 @@ void AddBarrier(const WorldLayout& layout, DayNightCycleController& cycle)
     cycle.wallRaiseDistance = BarrierHeight;
 }
 
-Object& AddNotice(Object& hud, std::string name, std::string words, const char* guardModel, Color color)
+Object& AddNotice(Object& notices, std::string name, std::string words, const char* guardModel, Color color)
 {
-    Object& notice = UI::AddPanel(hud, std::move(name), UI::At(Anchor::Top, {0, -200}, {700, 120}), color).Owner();
+    Object& notice = UI::AddPanel(notices, std::move(name), UI::At(Anchor::Top, {}, {700, 120}), color).Owner();
     notice.Get<Image>()->pointerTarget = false;
-    UI::AddIcon(notice, "Icon", UI::At(Anchor::Left, {70, 10}, Vec2(150)), Sprite::OfModel(guardModel));
+    // The guard's head stands a little out of the top, never as far as the notice above.
+    UI::AddIcon(notice, "Icon", UI::At(Anchor::Left, {70, 6}, Vec2(126)), Sprite::OfModel(guardModel));
     UI::AddLabel(notice, "Text", UI::Inset({.left = 150, .right = 30, .top = 10, .bottom = 10}), std::move(words),
                  {.size = 44, .wrap = true});
     return notice;
@@ -106,9 +107,9 @@ void BuildDayAndNight(const Stage& stage)
     cycle.angelGuard = Find("AngelGuard");
     cycle.angelEnvironment = Find("AngelZone");
     cycle.angelSpawnNotification =
-        AddNotice(stage.hud, "AngelNotice", "ANGEL AREA SPAWNED!", "guard_angel", Palette::Blue);
+        AddNotice(stage.notices, "AngelNotice", "ANGEL AREA SPAWNED!", "guard_angel", Palette::Blue);
     cycle.demonGuard = Find("DemonGuard");
     cycle.demonEnvironment = Find("DemonZone");
     cycle.demonSpawnNotification =
-        AddNotice(stage.hud, "DemonNotice", "DEMON AREA SPAWNED!", "guard_demon", Palette::Red);
+        AddNotice(stage.notices, "DemonNotice", "DEMON AREA SPAWNED!", "guard_demon", Palette::Red);
 }

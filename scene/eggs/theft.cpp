@@ -10,12 +10,9 @@
 
 namespace {
 
-/// Below the zone banner, which shows at the same time.
-constexpr Vec2 BannerPlace{0, -340};
-
 void AddRunBanner(Object& screen, EggGameHud& hud)
 {
-    Object& banner = UI::AddRect(screen, "RunBanner", UI::At(Anchor::Top, BannerPlace, {480, 130}));
+    Object& banner = UI::AddRect(screen, "RunBanner", UI::At(Anchor::Top, {}, {480, 130}));
     Text& words = UI::AddText(banner, "Text", UI::Fill(), {}, {.size = 104});
     words.look.gradient = TextGradient::Vertical(Palette::Yellow, Palette::Red);
     auto& throb = words.Owner().Add<UI::ScaleTweener>();
@@ -27,7 +24,7 @@ void AddRunBanner(Object& screen, EggGameHud& hud)
 
 void AddToast(Object& screen, EggGameHud& hud)
 {
-    Image& toast = UI::AddPanel(screen, "SecuredToast", UI::At(Anchor::Top, BannerPlace, {680, 104}), Palette::Green);
+    Image& toast = UI::AddPanel(screen, "SecuredToast", UI::At(Anchor::Top, {}, {680, 104}), Palette::Green);
     toast.pointerTarget = false;
     UI::AddIcon(toast.Owner(), "Icon", UI::At(Anchor::Left, {60, 8}, Vec2(124)), Sprite("egg"));
     hud.securedText =
@@ -48,6 +45,6 @@ void BuildTheft(const Stage& stage)
     hands.carryPoint = AddCarryPoint(player, "EggCarryPoint");
 
     EggGameHud& hud = Object::Create("EggGameHud").Add<EggGameHud>();
-    AddRunBanner(stage.hud, hud);
-    AddToast(stage.hud, hud);
+    AddRunBanner(stage.notices, hud);
+    AddToast(stage.notices, hud);
 }

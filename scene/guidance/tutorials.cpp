@@ -46,11 +46,11 @@ void AddArrowGuide(Object& guide)
     arrows.endOffset = -1.1f;
 }
 
-/// A line of advice under the clock; starts switched off.
-Object& AddHint(Object& hud, std::string name, std::string icon, std::string advice)
+/// A line of advice at the top of the notices; starts switched off.
+Object& AddHint(const Stage& stage, std::string name, std::string icon, std::string advice)
 {
-    const auto placement = UI::At(Anchor::Top, {0, -146}, {920, 84});
-    Object& hint = UI::AddPlate(hud, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
+    const auto placement = UI::At(Anchor::Top, {}, {900, 84});
+    Object& hint = UI::AddPlate(stage.notices, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
     hint.SetActive(false);
     Image& picture = UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {52, 4}, Vec2(100)), Sprite(std::move(icon)));
     picture.Owner().Add<UI::ScaleTweener>().targetScale = Vec3(1.15f);
@@ -82,7 +82,7 @@ std::vector<Ref<Object>> AddPurchaseHints(const Stage& stage)
 
     Object& buyButton = *Scene::FindByName("Treadmill/TreadmillPanel/Locked/TreadmillUnlock");
     return {stand, UI::AddFinger(buyButton, "Finger", UI::Pointing::Up),
-            AddHint(stage.hud, "BuyTreadmillHint", "shoe", "Buy the treadmill to get faster!")};
+            AddHint(stage, "BuyTreadmillHint", "shoe", "Buy the treadmill to get faster!")};
 }
 
 void AddEggTutorial(const Stage& stage, Object& guide)
@@ -99,7 +99,7 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.cameraOrbitPitch = 24;
     tutorial.penPlacementFinger = AddPlacementFinger(stage.hud);
     tutorial.firstEggPickupHintObject =
-        AddHint(stage.hud, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");
+        AddHint(stage, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");
     tutorial.treadmillPurchaseHintObjects = AddPurchaseHints(stage);
 }
 
@@ -113,7 +113,7 @@ void BuildTutorials(const Stage& stage)
 
     Object& mubbleTutorial = Object::Create("MubbleTutorial");
     mubbleTutorial.SetActive(false);
-    Object& hint = AddHint(stage.hud, "FirstMubbleHint", "mubble", "Grab a Mubble and bring it to your base!");
+    Object& hint = AddHint(stage, "FirstMubbleHint", "mubble", "Grab a Mubble and bring it to your base!");
     mubbleTutorial.Add<TutorialArrowManager>().firstPickupHintObject = hint;
 
     TutorialHandover& handover = guide.Add<TutorialHandover>();

@@ -24,12 +24,14 @@ ZoneEntryNotification::Zone MakeRow(PetArea area, float startZ)
 
 void BuildZoneBanner(const Stage& stage)
 {
-    Object& holder = UI::AddRect(stage.hud, "ZoneBanner", UI::At(Anchor::Top, {0, -226}, {900, 110}));
-    ZoneEntryNotification& banner = holder.Add<ZoneEntryNotification>();
-    banner.notificationObject = UI::AddText(holder, "ZoneName", UI::Fill(), {}, {.size = 88}).Owner();
-    // It keeps between the hints and the thief's banners, and stays long enough for a slow reader.
+    // The name slides down inside its place among the notices, and stays long enough for a slow reader.
+    constexpr float Slide = 24;
+    Object& holder = UI::AddRect(stage.notices, "ZoneBanner", UI::At(Anchor::Top, {}, {900, 110 + Slide}));
+    ZoneEntryNotification& banner = Object::Create("ZoneWatch").Add<ZoneEntryNotification>();
+    banner.notificationObject = holder;
+    banner.animatedRect = UI::AddText(holder, "ZoneName", UI::FromTop(0, 110), {}, {.size = 88}).Rectangle();
     banner.startOffset = {0, 0};
-    banner.movement = {0, -24};
+    banner.movement = {0, -Slide};
     banner.moveDuration = 1.8f;
     banner.fadeDelay = 1.2f;
 

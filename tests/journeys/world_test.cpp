@@ -18,7 +18,7 @@ protected:
     {
         application.buildScene = [this] {
             Object& screen = Object::Create("Screen");
-            BuildWorld({WorldLayout::Get(), screen, screen, screen});
+            BuildWorld({WorldLayout::Get(), screen, screen, screen, screen});
             camera = Object::Create("Camera").Add<Camera>();
         };
         Start();
