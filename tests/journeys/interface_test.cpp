@@ -4,6 +4,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "heist/camps/day_night_cycle_controller.hpp"
+#include "heist/camps/egg_game_hud.hpp"
+#include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
+#include "scene/layout.hpp"
 #include "services/text/game_localization.hpp"
 #include "tests/support/journey_test.hpp"
 #include "tools/driver/late_game.hpp"
@@ -56,6 +60,20 @@ std::vector<std::pair<const Object*, Rect>> HudButtons()
     return buttons;
 }
 
+/// Each on the screen, and none over another unless it is part of it.
+void ExpectApartOnScreen(const std::vector<std::pair<const Object*, Rect>>& shown)
+{
+    const Rect screen{{-1, -1}, Screen::Size() + Vec2(1)};
+    for (auto a = shown.begin(); a != shown.end(); ++a) {
+        EXPECT_TRUE(screen.Contains(a->second.min) && screen.Contains(a->second.max)) << a->first->Path();
+        for (auto b = a + 1; b != shown.end(); ++b) {
+            if (!IsInside(*a->first, *b->first) && !IsInside(*b->first, *a->first)) {
+                EXPECT_FALSE(Overlap(a->second, b->second)) << a->first->Path() << " and " << b->first->Path();
+            }
+        }
+    }
+}
+
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
 class Interface : public JourneyTest, public testing::WithParamInterface<Display> {
 protected:
@@ -76,17 +94,9 @@ protected:
             for (const Text* label : ShownLabels())
                 EXPECT_FALSE(label->Overflows()) << label->Owner().Path() << ": " << label->text;
         }
-        const Rect screen{{-1, -1}, Screen::Size() + Vec2(1)};
         const auto buttons = HudButtons();
         EXPECT_GE(buttons.size(), 8u);
-        for (auto a = buttons.begin(); a != buttons.end(); ++a) {
-            EXPECT_TRUE(screen.Contains(a->second.min) && screen.Contains(a->second.max)) << a->first->Path();
-            for (auto b = a + 1; b != buttons.end(); ++b) {
-                if (!IsInside(*a->first, *b->first) && !IsInside(*b->first, *a->first)) {
-                    EXPECT_FALSE(Overlap(a->second, b->second)) << a->first->Path() << " and " << b->first->Path();
-                }
-            }
-        }
+        ExpectApartOnScreen(buttons);
     }
 
     void Visit(Vec3 place)
@@ -129,6 +139,35 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
         Visit(place);
         ExpectItHolds("treadmill, sell shop and pen");
     }
+}
+
+TEST_P(Interface, NoticesThatComeUpTogetherCanAllBeRead)
+{
+    // Daybreak opens a special zone as a Celestial creature appears, the player crosses into the Lake and a theft
+    // begins there, all while the first hint is up (on desktop; a phone is shown a finger instead).
+    const DayNightCycleController& cycle = *DayNightCycleController::Instance();
+    ASSERT_TRUE(game->WaitUntil([&] { return cycle.IsNight(); }, 600));
+    ASSERT_TRUE(game->WaitUntil([&] { return !cycle.IsNight(); }, 60));
+    const float lake = WorldLayout::Get().zones[1].startZ;
+    game->Teleport({0, 0, lake + 1});
+    Scene::Find<RareMubbleSpawnZone>()->ForceSpawn();
+    game->Wait(0.2);
+    EggGameHud::Instance()->SetRunning(true);
+    game->Wait(0.4);
+
+    std::vector<std::pair<const Object*, Rect>> shown = HudButtons();
+    for (const char* fixed : {"DayClock", "CashCounter", "SpeedCounter"})
+        shown.emplace_back(&GameDriver::Named(fixed), *OnScreen(GameDriver::Named(fixed)));
+    std::size_t notices = 0;
+    for (const Object* notice : GameDriver::Named("Notices").Children()) {
+        if (notice->IsActive()) {
+            shown.emplace_back(notice, *OnScreen(*notice));
+            ++notices;
+        }
+    }
+    EXPECT_EQ(notices, options.touch ? 4u : 5u);
+    ExpectApartOnScreen(shown);
+    ExpectItHolds("notices");
 }
 
 INSTANTIATE_TEST_SUITE_P(
