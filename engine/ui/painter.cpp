@@ -10,8 +10,6 @@ namespace {
 constexpr Vec2 QuadCorners[] = {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopRight, Anchor::TopLeft};
 
 // The font is slender for a game, so even its regular weight is fattened. In ems.
-constexpr float RegularFattening = 0.008f;
-constexpr float BoldFattening = 0.026f;
 /// Smaller text is painted as if it had this size, or its soft border would pass the end of the distance field.
 constexpr float MinPixelsPerEm = 9;
 
@@ -137,7 +135,7 @@ void Painter::PaintMesh(const UiMesh& mesh, const Sprite& sprite, float spriteLe
 
 void Painter::PaintText(const TextLayout& layout, Vec2 origin, Color color, const TextLook& look)
 {
-    const float fattening = look.bold ? BoldFattening : RegularFattening;
+    const float fattening = look.InkReach().up - look.outlineWidth;
     // All outlines go first, so that none covers the letter before it.
     if (look.outlineWidth > 0 || look.outlineDrop > 0) {
         const float halfDrop = look.outlineDrop / 2;
@@ -154,6 +152,22 @@ void Painter::PaintText(const TextLayout& layout, Vec2 origin, Color color, cons
         return color * Lerp(Lerp(corners.bottomLeft, corners.bottomRight, share.x),
                             Lerp(corners.topLeft, corners.topRight, share.x), share.y);
     });
+}
+
+Rect Painter::InkExtent(const TextLayout& layout, const TextLook& look)
+{
+    if (layout.glyphs.empty())
+        return {};
+    const TextLook::Reach reach = look.InkReach();
+    const Vec2 below = Vec2(reach.side, reach.down) * layout.fontSize;
+    const Vec2 above = Vec2(reach.side, reach.up) * layout.fontSize;
+    Rect ink{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Rect& shape = placed.glyph->shape.Extent();
+        ink.min = glm::min(ink.min, placed.origin + shape.min * layout.fontSize - below);
+        ink.max = glm::max(ink.max, placed.origin + shape.max * layout.fontSize + above);
+    }
+    return ink;
 }
 
 template <typename ColorAt>

@@ -52,6 +52,8 @@ public:
     /// `spriteLength` is the longer side of the whole sprite in the mesh's units.
     void PaintMesh(const UiMesh& mesh, const Sprite& sprite, float spriteLength, ImageMaterial material);
     void PaintText(const TextLayout& layout, Vec2 origin, Color color, const TextLook& look);
+    /// What `PaintText` covers with letters and outlines, from the origin it is given. Empty for no letters.
+    static Rect InkExtent(const TextLayout& layout, const TextLook& look);
 
 private:
     struct Corner {

@@ -15,14 +15,22 @@ const TextLayout& Text::CachedLayout::For(const std::string& newText, const Text
 
 const TextLayout& Text::Layout() const
 {
-    return shown.For(
-        text, {Rectangle().Size(), fontSize, shrinkToFit ? minFontSize : fontSize, lineSpacing, alignment, wrap});
+    const TextLook::Reach ink = look.InkReach();
+    return shown.For(text, {Rectangle().Size(), fontSize, shrinkToFit ? minFontSize : fontSize, lineSpacing, alignment,
+                            wrap, ink.up, ink.down});
 }
 
 Vec2 Text::PreferredSize() const
 {
     const Vec2 box(wrap ? Rectangle().Size().x : 0, 0);
     return preferred.For(text, {box, fontSize, fontSize, lineSpacing, alignment, wrap}).size;
+}
+
+Rect Text::InkRect() const
+{
+    const Rect ink = Painter::InkExtent(Layout(), look);
+    const Vec2 origin = Rectangle().LocalRect().min;
+    return {ink.min + origin, ink.max + origin};
 }
 
 bool Text::IsShown() const

@@ -31,6 +31,8 @@ public:
     bool Overflows() const { return Layout().overflows; }
     /// The room it wants at the full font size; a wrapping text keeps to its present width.
     Vec2 PreferredSize() const;
+    /// Where its letters and their outlines are painted, in its local space: what must stay inside a button.
+    Rect InkRect() const;
     /// False too while it has nothing but blanks.
     bool IsShown() const override;
 

@@ -154,6 +154,15 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
     for (PlacedGlyph& placed : layout.glyphs)
         placed.origin.y += firstBaseline;
     layout.overflows |= layout.size.x > format.box.x + FitTolerance || layout.size.y > format.box.y + FitTolerance;
+    // The edge that the text is aligned to holds its line; only ink that crosses another counts.
+    const bool topCounts = format.alignment.y < 1;
+    const bool bottomCounts = format.alignment.y > 0;
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Rect& shape = placed.glyph->shape.Extent();
+        layout.overflows |=
+            (topCounts && placed.origin.y + (shape.max.y + format.inkUp) * fontSize > format.box.y + FitTolerance) ||
+            (bottomCounts && placed.origin.y + (shape.min.y - format.inkDown) * fontSize < -FitTolerance);
+    }
 }
 
 } // namespace

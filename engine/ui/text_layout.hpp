@@ -18,6 +18,11 @@ struct TextFormat {
     float lineSpacing = 1;
     Vec2 alignment;
     bool wrap = false;
+    /// In ems: how far the painted letters reach above and below their glyphs' shapes. What shrinks to fit keeps them
+    /// inside the box's height too, but for the edge it is aligned to, so that an accent over a capital or a descender
+    /// stays in its place.
+    float inkUp = 0;
+    float inkDown = 0;
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -25,4 +25,17 @@ struct TextLook {
     /// How much further the outline reaches below the letters, like a shadow.
     float outlineDrop = 0;
     std::optional<TextGradient> gradient;
+
+    /// How far painted letters reach past the shapes of their glyphs, in ems.
+    struct Reach {
+        float side = 0;
+        float up = 0;
+        float down = 0;
+    };
+    Reach InkReach() const
+    {
+        const float fattening = bold ? 0.026f : 0.008f;
+        return {fattening + outlineWidth + outlineDrop / 2, fattening + outlineWidth,
+                fattening + outlineWidth + outlineDrop};
+    }
 };

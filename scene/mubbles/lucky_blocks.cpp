@@ -44,7 +44,7 @@ void BuildCell(Object& hud)
     slot._openButton = cell.button;
     slot._luckyBlockImage = cell.icon.Owner();
     slot._countText =
-        UI::AddText(cell.Owner(), "Count", UI::FromBottom(2, 40, 8), {}, {.size = 34, .alignment = Anchor::Right});
+        UI::AddText(cell.Owner(), "Count", UI::FromBottom(6, 38, 11), {}, {.size = 34, .alignment = Anchor::Right});
     slot._hotkeyText = UI::AddKeyHint(cell.Owner(), {});
 }
 

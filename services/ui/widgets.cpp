@@ -174,7 +174,7 @@ ButtonParts AddMenuButton(Object& parent, std::string name, const Placement& pla
     const Padding room{.left = 12, .right = 12, .top = 12, .bottom = HasWords(style) ? 32.0f : 20.0f};
     parts.icon = &AddIcon(parts.Owner(), "Icon", Inset(room), Sprite(style.icon));
     if (HasWords(style))
-        parts.text = &AddWords(parts.Owner(), FromBottom(6, 36, 2), style, 26);
+        parts.text = &AddWords(parts.Owner(), FromBottom(10, 32, 11), style, 25);
     return parts;
 }
 

@@ -49,6 +49,27 @@ TEST_F(UiTextTest, ItWrapsBetweenWordsAndShrinksNoMoreThanItMust)
     EXPECT_EQ(label.Layout().fontSize, 20);
 }
 
+TEST_F(UiTextTest, WhatShrinksKeepsItsPaintedLettersInsideButForTheEdgeItIsAlignedTo)
+{
+    // The line would fit at full size, but the accents over the capitals and the outline would not.
+    Text& label = Label("TỐI ĐA", {400, 58});
+    label.fontSize = 48;
+    label.shrinkToFit = true;
+    label.look.outlineWidth = 0.11f;
+    label.look.outlineDrop = 0.05f;
+    EXPECT_LT(label.Layout().fontSize, 47);
+    const Rect box = label.Rectangle().LocalRect();
+    EXPECT_GE(label.InkRect().min.y, box.min.y);
+    EXPECT_LE(label.InkRect().max.y, box.max.y + 0.01f);
+    EXPECT_FALSE(label.Overflows());
+
+    // Aligned to the bottom, the line sits on the edge and a descender may pass it, which no shrinking would mend.
+    label.text = "gyp";
+    label.alignment = Anchor::Bottom;
+    EXPECT_EQ(label.Layout().fontSize, 48);
+    EXPECT_LT(label.InkRect().min.y, box.min.y);
+}
+
 TEST_F(UiTextTest, TheFontHasTheLettersOfAllLanguagesAndTellsWhatItLacks)
 {
     EXPECT_EQ(Text::MissingGlyphs("Ёж їґє ß ñ¡ ğışİ ệữđ œ ‹›×\n卵!"), "卵");

@@ -2,8 +2,10 @@
 #include "engine/platform/device.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/vector_picture.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
@@ -21,14 +23,45 @@ struct Display {
     bool touch;
 };
 
-std::optional<Rect> OnScreen(const Object& object)
+std::optional<Rect> OnScreen(const RectTransform& rect, const Rect& local)
 {
-    const auto* rect = object.Get<RectTransform>();
-    const auto a = rect ? rect->LocalToScreen(rect->LocalRect().min) : std::nullopt;
-    const auto b = rect ? rect->LocalToScreen(rect->LocalRect().max) : std::nullopt;
+    const auto a = rect.LocalToScreen(local.min);
+    const auto b = rect.LocalToScreen(local.max);
     if (!a || !b)
         return std::nullopt;
     return Rect{glm::min(*a, *b), glm::max(*a, *b)};
+}
+
+std::optional<Rect> OnScreen(const Object& object)
+{
+    const auto* rect = object.Get<RectTransform>();
+    return rect ? OnScreen(*rect, rect->LocalRect()) : std::nullopt;
+}
+
+/// Where a label's letters must stay: on the face of the button it is written on, inside the button's ink line. None
+/// for a label that is on no button, or on a plate of its own on one, such as a key cap.
+std::optional<Rect> FaceUnder(const Text& label)
+{
+    for (const Object* step = label.Owner().Parent(); step; step = step->Parent()) {
+        const Image* plate = step->Get<Image>();
+        if (!plate)
+            continue;
+        if (!step->Get<Button>())
+            return std::nullopt;
+        const VectorPicture* frame =
+            plate->type == ImageType::Sliced ? VectorPicture::Find(plate->sprite.Name()) : nullptr;
+        const float ink = frame ? frame->outline * plate->spriteScale : 0;
+        const RectTransform& rect = plate->Rectangle();
+        return OnScreen(rect, Padding::All(ink).Inside(rect.LocalRect()));
+    }
+    return std::nullopt;
+}
+
+bool Within(const Rect& inner, const Rect& outer)
+{
+    constexpr float Tolerance = 0.5f;
+    return inner.min.x >= outer.min.x - Tolerance && inner.min.y >= outer.min.y - Tolerance &&
+           inner.max.x <= outer.max.x + Tolerance && inner.max.y <= outer.max.y + Tolerance;
 }
 
 bool Overlap(const Rect& a, const Rect& b)
@@ -83,16 +116,25 @@ protected:
         options.touch = GetParam().touch;
     }
 
-    /// In each language: no label that is shown spills out of its place, and the buttons of the screen neither
-    /// overlap nor leave it.
+    /// In each language: no label that is shown spills out of its place or off its button, and the buttons of the
+    /// screen neither overlap nor leave it.
     void ExpectItHolds(std::string_view where)
     {
         SCOPED_TRACE(where);
         for (int language = 0; language < GameLanguageCount; ++language) {
             GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
             game->Step();
-            for (const Text* label : ShownLabels())
+            for (const Text* label : ShownLabels()) {
                 EXPECT_FALSE(label->Overflows()) << label->Owner().Path() << ": " << label->text;
+                const auto face = FaceUnder(*label);
+                const auto ink = face ? OnScreen(label->Rectangle(), label->InkRect()) : std::nullopt;
+                if (ink) {
+                    EXPECT_TRUE(Within(*ink, *face))
+                        << label->Owner().Path() << ": " << label->text << " is over its button's edge by "
+                        << std::max({face->min.x - ink->min.x, face->min.y - ink->min.y, ink->max.x - face->max.x,
+                                     ink->max.y - face->max.y});
+                }
+            }
         }
         const auto buttons = HudButtons();
         EXPECT_GE(buttons.size(), 8u);
