@@ -94,7 +94,13 @@ bool Mixer::Open()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     open = Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) == 0;
-    if (!open)
+    if (!open) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return open;
+        return false;
+    }
+    // The mixer marks a paused channel with the time in milliseconds, and takes a mark of 0 for none, so a pause in
+    // the first millisecond of SDL's clock would be lost.
+    while (SDL_GetTicks64() == 0)
+        SDL_Delay(1);
+    return true;
 }
