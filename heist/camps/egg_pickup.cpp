@@ -5,7 +5,6 @@
 #include "heist/camps/egg_guard.hpp"
 #include "heist/eggs/egg_definition.hpp"
 #include "heist/eggs/egg_visual_factory.hpp"
-#include "services/text/game_localization.hpp"
 #include "services/ui/optional_parts.hpp"
 
 namespace {
@@ -24,7 +23,6 @@ std::span<EggPickup* const> EggPickup::Spawned()
 void EggPickup::Wake()
 {
     PerRun<PickupRegistry>().spawned.push_back(this);
-    GameLocalization::LanguageChanged.Subscribe(*this, &EggPickup::RefreshPrompt);
 }
 
 void EggPickup::Begin()

@@ -51,6 +51,7 @@ private:
     void Begin() override;
     void Tick() override;
     void OnDestroyed() override;
+    void Retranslate() override { RefreshPrompt(); }
 
     void RefreshPrompt();
     void Deliver();

@@ -15,7 +15,6 @@
 #include "heist/pets/pet_visual_factory.hpp"
 #include "services/analytics/firebase_events.hpp"
 #include "services/interaction/interaction_panel.hpp"
-#include "services/text/game_localization.hpp"
 
 namespace {
 
@@ -70,7 +69,6 @@ PlacedEgg& PlacedEgg::Create(Object& parent, Vec3 position, const EggDefinition*
 
 void PlacedEgg::Begin()
 {
-    GameLocalization::LanguageChanged.Subscribe(*this, &PlacedEgg::RefreshPrompt);
     RefreshPrompt();
     InteractionTrigger::Begin();
     if (!shakeTween)

@@ -59,6 +59,7 @@ public:
 private:
     void Begin() override;
     void Tick() override;
+    void Retranslate() override { RefreshPrompt(); }
 
     void RefreshPrompt();
     void StartShaking();

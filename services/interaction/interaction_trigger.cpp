@@ -2,6 +2,7 @@
 
 #include "engine/core/gizmos.hpp"
 #include "services/interaction/interaction_panel.hpp"
+#include "services/text/game_localization.hpp"
 
 void InteractionTrigger::SetData(std::string name, int newPrice, InteractionType type)
 {
@@ -25,6 +26,12 @@ void InteractionTrigger::Begin()
 {
     FindPlayer();
     playerTransform = PlayerLookup::Find(playerTransform, {});
+    // The prompt redraws itself on the change too, but it may hear of it before this trigger has its new name.
+    GameLocalization::LanguageChanged.Subscribe(*this, [this] {
+        Retranslate();
+        if (InteractionPanel* panel = InteractionPanel::Instance())
+            panel->RefreshIfActive(this);
+    });
 }
 
 void InteractionTrigger::OnPlayerEnter()

@@ -33,8 +33,11 @@ public:
     virtual void OnInteractionCompleted();
 
 protected:
-    /// Takes the registered player even when `autoFindPlayer` is off.
+    /// Takes the registered player even when `autoFindPlayer` is off, and starts following the language.
     void Begin() override;
+    /// On a change of language, just before the shared prompt is redrawn if it shows this trigger, so that the whole
+    /// prompt reads in the new language at once. A trigger that stores its name translated sets it again here.
+    virtual void Retranslate() {}
     void OnPlayerEnter() override;
     void OnPlayerExit() override;
     void DrawGizmos() override;
