@@ -14,14 +14,7 @@
 #include "tests/support/journey_test.hpp"
 #include "tools/driver/late_game.hpp"
 
-#include <fmt/format.h>
-
 namespace {
-
-struct Display {
-    glm::ivec2 size;
-    bool touch;
-};
 
 std::optional<Rect> OnScreen(const RectTransform& rect, const Rect& local)
 {
@@ -108,14 +101,8 @@ void ExpectApartOnScreen(const std::vector<std::pair<const Object*, Rect>>& show
 }
 
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
-class Interface : public JourneyTest, public testing::WithParamInterface<Display> {
+class Interface : public JourneyOnEachScreen {
 protected:
-    Interface()
-    {
-        options.screenSize = GetParam().size;
-        options.touch = GetParam().touch;
-    }
-
     /// In each language: no label that is shown spills out of its place or off its button, and the buttons of the
     /// screen neither overlap nor leave it.
     void ExpectItHolds(std::string_view where)
@@ -212,10 +199,6 @@ TEST_P(Interface, NoticesThatComeUpTogetherCanAllBeRead)
     ExpectItHolds("notices");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Interface, testing::Values(Display{{1280, 720}, false}, Display{{2400, 1080}, true}, Display{{1024, 768}, false}),
-    [](const testing::TestParamInfo<Display>& info) {
-        return fmt::format("{}x{}{}", info.param.size.x, info.param.size.y, info.param.touch ? "ByTouch" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/journey_test.hpp"
 
+#include <fmt/format.h>
+
 void JourneyTest::TearDown()
 {
     if (game) {
@@ -12,4 +14,9 @@ void JourneyTest::Launch()
 {
     game.emplace(options);
     game->AcceptConsent();
+}
+
+std::string ScreenName(const testing::TestParamInfo<Display>& info)
+{
+    return fmt::format("{}x{}{}", info.param.size.x, info.param.size.y, info.param.touch ? "ByTouch" : "");
 }

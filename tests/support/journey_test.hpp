@@ -40,3 +40,29 @@ inline std::string ControlsName(const testing::TestParamInfo<Controls>& info)
 {
     return info.param == Controls::Touch ? "Touch" : "Keyboard";
 }
+
+struct Display {
+    glm::ivec2 size;
+    bool touch;
+};
+
+/// A journey made on each of three screens: two by keyboard and a wide one by touch.
+///
+///     using Hud = JourneyOnEachScreen;
+///     TEST_P(Hud, FitsTheScreen) { ... }
+///     INSTANTIATE_TEST_SUITE_P(, Hud, ThreeScreens(), ScreenName);
+class JourneyOnEachScreen : public JourneyTest, public testing::WithParamInterface<Display> {
+protected:
+    JourneyOnEachScreen()
+    {
+        options.screenSize = GetParam().size;
+        options.touch = GetParam().touch;
+    }
+};
+
+inline auto ThreeScreens()
+{
+    return testing::Values(Display{{1280, 720}, false}, Display{{2400, 1080}, true}, Display{{1024, 768}, false});
+}
+
+std::string ScreenName(const testing::TestParamInfo<Display>& info);
