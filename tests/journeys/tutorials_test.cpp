@@ -1,7 +1,10 @@
 #include "engine/core/assets.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
 #include "heist/bots/bot_spawner.hpp"
@@ -9,6 +12,7 @@
 #include "heist/camps/egg_carry_controller.hpp"
 #include "heist/eggs/egg_catalog.hpp"
 #include "heist/eggs/egg_game_time.hpp"
+#include "heist/eggs/egg_hatch_panel.hpp"
 #include "heist/eggs/egg_pen.hpp"
 #include "heist/eggs/placed_egg.hpp"
 #include "heist/pets/pet_collection.hpp"
@@ -61,18 +65,79 @@ void SkipToNightfall(GameDriver& game)
         game.Step(0.3);
 }
 
-/// Plants an egg behind the tutorial's back.
-void Plant(const EggDefinition& kind, std::int64_t secondsToWait)
+/// Plants an egg behind the tutorial's back, in the middle of the pen unless told where.
+void Plant(const EggDefinition& kind, std::int64_t secondsToWait, std::optional<Vec3> where = {})
 {
     EggPen& pen = *Scene::Find<EggPen>();
-    PlacedEgg& egg = PlacedEgg::Create(&pen, *pen.placedEggRoot, pen.PlacementCenter(), &kind, PetArea::Forest, {},
-                                       EggGameTime::CurrentUnixSeconds() + secondsToWait, 0.5f);
+    PlacedEgg& egg = PlacedEgg::Create(&pen, *pen.placedEggRoot, where.value_or(pen.PlacementCenter()), &kind,
+                                       PetArea::Forest, {}, EggGameTime::CurrentUnixSeconds() + secondsToWait, 0.5f);
     pen.RegisterPlacedEgg(egg);
     pen.SavePlacedEggs();
 }
 
+Rect OnScreen(const RectTransform& rect)
+{
+    const Vec2 a = rect.LocalToScreen(rect.LocalRect().min).value();
+    const Vec2 b = rect.LocalToScreen(rect.LocalRect().max).value();
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// Where a model is drawn, in pixels; empty while it is behind the camera.
+std::optional<Rect> OnScreen(const Object& model)
+{
+    Bounds bounds;
+    for (const MeshRenderer* mesh : model.GetAllInChildren<MeshRenderer>())
+        bounds.Encapsulate(mesh->WorldBounds());
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 pixel = Camera::Main()->WorldToScreenPoint(point);
+        if (pixel.z <= 0)
+            return std::nullopt;
+        rect = {glm::min(rect.min, Vec2(pixel)), glm::max(rect.max, Vec2(pixel))};
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// While a hatching that has begun plays, the list of eggs stays open, and the pet is all on the screen and clear of
+/// the list for as long as it shows.
+void ExpectTheHatchingInView(GameDriver& game)
+{
+    const Rect screen{Vec2(0), Screen::Size()};
+    int framesSeen = 0;
+    std::vector<int> framesOffScreen;
+    std::vector<int> framesHidden;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.Step();
+        const Object* pet = Scene::FindByName("PetReveal");
+        if (!pet && framesSeen > 0)
+            break;
+        if (!pet || pet->LocalScale().x < 0.01f)
+            continue;
+        ++framesSeen;
+        ASSERT_TRUE(TheOnly<EggHatchPanel>().IsOpen());
+        const Rect list = OnScreen(*GameDriver::Named("HatchList").Get<RectTransform>());
+        const std::optional<Rect> drawn = OnScreen(*pet);
+        if (!drawn || !screen.Contains(drawn->min) || !screen.Contains(drawn->max))
+            framesOffScreen.push_back(frame);
+        else if (Overlap(*drawn, list))
+            framesHidden.push_back(frame);
+    }
+    EXPECT_GT(framesSeen, 60);
+    EXPECT_EQ(framesOffScreen, std::vector<int>{});
+    EXPECT_EQ(framesHidden, std::vector<int>{}) << "the list is over the pet";
+}
+
 using FirstRun = JourneyByEitherControls;
 using EggTutorial = JourneyTest;
+
+using FirstHatching = JourneyOnEachScreen;
 
 class MubbleTutorial : public JourneyTest {
     void SetUp() override
@@ -124,6 +189,35 @@ TEST_P(FirstRun, TheScreenAloneLeadsThroughBothTutorials)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstRun, BothControls(), ControlsName);
+
+TEST_P(FirstHatching, PlaysBesideTheListOfEggsAndSoDoLaterOnes)
+{
+    ASSERT_TRUE(Reaches(*game, WaitForHatchedPet));
+    ExpectTheHatchingInView(*game);
+    ASSERT_EQ(Stage(), SelectPetSlot);
+
+    // An egg that grew where the open list stands, opened from it.
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    const Rect list = OnScreen(*GameDriver::Named("HatchList").Get<RectTransform>());
+    const Vec3 middle = Scene::Find<EggPen>()->PlacementCenter();
+    std::optional<Vec3> behind;
+    for (float x = -5; x <= 5 && !behind; x += 0.5f) {
+        for (float z = -4.5f; z <= 4.5f && !behind; z += 0.5f) {
+            const Vec3 spot = middle + Vec3(x, 0, z);
+            const Vec3 pixel = Camera::Main()->WorldToScreenPoint(spot + WorldUp * 1.4f);
+            if (pixel.z > 0 && list.Contains(Vec2(pixel) - Vec2(60)) && list.Contains(Vec2(pixel) + Vec2(60)))
+                behind = spot;
+        }
+    }
+    ASSERT_TRUE(behind) << "the list hides none of the pen";
+    Plant(Assets::Require<EggCatalog>(EggCatalog::AssetName).eggs.front(), 0, behind);
+    game->Wait(0.2);
+    game->Click("EggHatchRow_1/Open");
+    ExpectTheHatchingInView(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstHatching, ThreeScreens(), ScreenName);
 
 TEST_F(EggTutorial, GoesOnAfterARestartAtEveryStage)
 {
