@@ -128,6 +128,22 @@ TEST_F(Character, KeepsItsArmsUpWhileAnyCarrierHoldsSomething)
     EXPECT_FALSE(Animation().GetBool("PickUp"));
 }
 
+TEST_F(Character, TakesEachCarriersOwnPoseForAsLongAsThatCarrierHoldsSomething)
+{
+    CarryingPose::Set(&Animation(), "PickUp", *wallet, true);
+    CarryingPose::Set(&Animation(), "HoldPet", *speed, true);
+    EXPECT_TRUE(Animation().GetBool("PickUp"));
+    EXPECT_TRUE(Animation().GetBool("HoldPet"));
+
+    CarryingPose::Set(&Animation(), "PickUp", *wallet, false);
+    EXPECT_FALSE(Animation().GetBool("PickUp")) << "what another carrier holds keeps its own pose only";
+    EXPECT_TRUE(Animation().GetBool("HoldPet"));
+    CarryingPose::Set(&Animation(), "PickUp", *speed, false);
+    EXPECT_TRUE(Animation().GetBool("HoldPet")) << "letting go under one name leaves the other alone";
+    CarryingPose::Set(&Animation(), "HoldPet", *speed, false);
+    EXPECT_FALSE(Animation().GetBool("HoldPet"));
+}
+
 TEST_F(Character, StandsWhatOneCarrierHoldsOnWhatAnotherHolds)
 {
     Object& body = player->Owner();
