@@ -12,5 +12,5 @@ inline constexpr int CharacterLayer = 2;
 /// a shadow, a PlayerTrailVisuals with every trail switched off and the animated child "Model", which is returned.
 /// It works on a template too.
 Object& BuildCharacterRig(Object& character, const Model& model);
-/// Things are carried over the head, where the camera behind sees them and they hide nobody.
+/// Eggs and Mubbles are carried over the head, where the camera behind sees them and they hide nobody.
 Object& AddCarryPoint(Object& character, std::string name);

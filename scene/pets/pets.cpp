@@ -7,7 +7,7 @@
 #include "heist/pets/pet_income_popup.hpp"
 #include "heist/pets/pet_pen.hpp"
 #include "heist/pets/pet_world_label.hpp"
-#include "scene/character_rig.hpp"
+#include "player/character/side_carry.hpp"
 #include "scene/pets/pet_index_window.hpp"
 #include "scene/pets/placed_pets_window.hpp"
 #include "scene/pets/sell_shop.hpp"
@@ -40,10 +40,17 @@ void BuildPetPen()
         eggPen->Owner().Add<PetPen>().placementMask = eggPen->placementMask;
 }
 
+/// A pet is held on the right arm, not over the head with eggs and Mubbles: a big one there would hide the way ahead.
 void BuildPetCarrier()
 {
     Object& player = *PlayerLookup::Find();
-    player.Add<PetCarryController>().carryPoint = AddCarryPoint(player, "PetCarryPoint");
+    Object& arm = player.CreateChild("PetCarryPoint");
+    // A small model of the pet in the pen: held so, the largest pets of the largest size stay under the shops' prompts.
+    arm.SetLocalScale(0.4f);
+    arm.Add<SideCarry>();
+    PetCarryController& carrier = player.Add<PetCarryController>();
+    carrier.carryPoint = arm;
+    carrier.carryBoolName = "HoldPet";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/model.hpp"
 #include "player/character/carry_stack.hpp"
 #include "player/character/carrying_pose.hpp"
+#include "player/character/side_carry.hpp"
 #include "tests/support/player_test.hpp"
 
 namespace {
@@ -128,6 +129,22 @@ TEST_F(Character, KeepsItsArmsUpWhileAnyCarrierHoldsSomething)
     EXPECT_FALSE(Animation().GetBool("PickUp"));
 }
 
+TEST_F(Character, TakesEachCarriersOwnPoseForAsLongAsThatCarrierHoldsSomething)
+{
+    CarryingPose::Set(&Animation(), "PickUp", *wallet, true);
+    CarryingPose::Set(&Animation(), "HoldPet", *speed, true);
+    EXPECT_TRUE(Animation().GetBool("PickUp"));
+    EXPECT_TRUE(Animation().GetBool("HoldPet"));
+
+    CarryingPose::Set(&Animation(), "PickUp", *wallet, false);
+    EXPECT_FALSE(Animation().GetBool("PickUp")) << "what another carrier holds keeps its own pose only";
+    EXPECT_TRUE(Animation().GetBool("HoldPet"));
+    CarryingPose::Set(&Animation(), "PickUp", *speed, false);
+    EXPECT_TRUE(Animation().GetBool("HoldPet")) << "letting go under one name leaves the other alone";
+    CarryingPose::Set(&Animation(), "HoldPet", *speed, false);
+    EXPECT_FALSE(Animation().GetBool("HoldPet"));
+}
+
 TEST_F(Character, StandsWhatOneCarrierHoldsOnWhatAnotherHolds)
 {
     Object& body = player->Owner();
@@ -152,6 +169,44 @@ TEST_F(Character, StandsWhatOneCarrierHoldsOnWhatAnotherHolds)
     Step();
     Step();
     EXPECT_FLOAT_EQ(upper.Position().y, 1.8f);
+}
+
+TEST_F(Character, HoldsALoadOnItsArmAndKeepsATallerOneUnderTheTopOrOnTheGround)
+{
+    Object& body = player->Owner();
+    body.SetRotation(Euler(0, 90, 0));
+    Object& point = body.CreateChild("Hand", {0, 1.8f, 0});
+    point.SetLocalScale(0.5f);
+    const SideCarry& side = point.Add<SideCarry>([](SideCarry& hold) {
+        hold.innerSide = 0.4f;
+        hold.seat = 1.2f;
+        hold.top = 2;
+        hold.lowest = 0.1f;
+        hold.grip = 0.1f;
+    });
+    const struct {
+        float height;
+        float underside;
+    } loads[] = {{0.3f, 1.2f}, {0.8f, 1.2f}, {1.2f, 0.8f}, {1.9f, 0.1f}, {3, 0.1f}};
+
+    Ref<Object> held;
+    for (const auto& load : loads) {
+        // Swapped in one frame, as a carrier does when what it holds changes.
+        if (held)
+            held->Destroy();
+        held = Model::Of(Primitive::Cube).Instantiate(&point);
+        held->SetLocalPosition({5, -3, 7});
+        held->SetLocalScale({3, load.height * 2, 1});
+        Step();
+        Bounds bounds = held->Get<MeshRenderer>()->WorldBounds();
+        bounds.min -= body.Position();
+        bounds.max -= body.Position();
+        EXPECT_NEAR(bounds.min.y, load.underside, 1e-4f) << load.height;
+        EXPECT_NEAR(bounds.Size().y, load.height, 1e-4f);
+        // The character faces +X, so its right is -Z.
+        EXPECT_NEAR(bounds.max.z, -side.innerSide, 1e-4f) << load.height;
+        EXPECT_NEAR(bounds.max.x - bounds.Size().x / 3, side.grip, 1e-4f) << load.height;
+    }
 }
 
 } // namespace

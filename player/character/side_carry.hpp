@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+/// Holds the load of a carry point, its object, on the character's right arm rather than over the head: seen by the
+/// camera behind, what rises over the head hides the way ahead, while beside the head it hides only the scenery to one
+/// side. A small load sits on the arm; a taller one hangs lower so that its top stays at `top`, down to `lowest`, and
+/// only one taller still rises above `top`. Loads are measured at rest, so one that moves its parts moves no point.
+///
+/// Lengths are in the parent's space, the character's. The point's position there is this component's to set; its
+/// rotation and scale are left alone.
+class SideCarry : public Component {
+public:
+    /// The x of the load's side nearest the character.
+    float innerSide = 0.5f;
+    /// The height of the arm that a small load sits on.
+    float seat = 1.2f;
+    /// The height that a taller load's top is kept at.
+    float top = 2;
+    /// The lowest that a load's underside comes.
+    float lowest = 0.1f;
+    /// The z at which the load is held, a third of the way back from its front: a long load reaches back from there,
+    /// toward the camera that follows behind, where what stands as high rises less far up the screen.
+    float grip = 0.1f;
+
+private:
+    void LateTick() override;
+};
