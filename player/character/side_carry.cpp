@@ -28,6 +28,16 @@ void SideCarry::LateTick()
     AddLoad(point, parent ? glm::inverse(parent->WorldMatrix()) : Mat4(1), load);
     if (load.IsEmpty())
         return;
+    // The load as it would stand below a point of scale 1, and the scale that holds it at its height on the arm.
+    const float scale = point.LocalScale().y;
+    const float standing = load.Size().y / scale;
+    const float wanted = standing > 0 ? std::sqrt(trueHeight / standing) : scale;
+    if (std::abs(wanted - scale) > 1e-4f * scale) {
+        const Vec3 pivot = point.LocalPosition();
+        const float grown = wanted / scale;
+        load = {pivot + (load.min - pivot) * grown, pivot + (load.max - pivot) * grown};
+        point.SetLocalScale(wanted);
+    }
     const Vec3 size = load.Size();
     const float underside = std::max(lowest, std::min(seat, top - size.y));
     // Where the load's lowest corner nearest the character and its back is to be.

@@ -8,10 +8,16 @@
 /// side. A small load sits on the arm; a taller one hangs lower so that its top stays at `top`, down to `lowest`, and
 /// only one taller still rises above `top`. Loads are measured at rest, so one that moves its parts moves no point.
 ///
-/// Lengths are in the parent's space, the character's. The point's position there is this component's to set; its
-/// rotation and scale are left alone.
+/// A load is held smaller than it stands below an unscaled point, and the more so the larger it is: its height on the
+/// arm grows as the square root of that height, so that the smallest pet can be seen there and the largest leaves the
+/// way ahead clear.
+///
+/// Lengths are in the parent's space, the character's. The point's position and scale there are this component's to
+/// set; its rotation is left alone.
 class SideCarry : public Component {
 public:
+    /// The height at which a load is held as tall as it stands; a taller one is held smaller, a shorter one larger.
+    float trueHeight = 1.1f;
     /// The x of the load's side nearest the character.
     float innerSide = 0.5f;
     /// The height of the arm that a small load sits on.

@@ -45,8 +45,6 @@ void BuildPetCarrier()
 {
     Object& player = *PlayerLookup::Find();
     Object& arm = player.CreateChild("PetCarryPoint");
-    // A small model of the pet in the pen: held so, the largest pets of the largest size stay under the shops' prompts.
-    arm.SetLocalScale(0.4f);
     arm.Add<SideCarry>();
     PetCarryController& carrier = player.Add<PetCarryController>();
     carrier.carryPoint = arm;

@@ -183,11 +183,14 @@ TEST_F(Character, HoldsALoadOnItsArmAndKeepsATallerOneUnderTheTopOrOnTheGround)
         hold.top = 2;
         hold.lowest = 0.1f;
         hold.grip = 0.1f;
+        hold.trueHeight = 1;
     });
+    // Held as tall as the square root of the height it stands, whatever the point's own scale was.
     const struct {
+        float standing;
         float height;
         float underside;
-    } loads[] = {{0.3f, 1.2f}, {0.8f, 1.2f}, {1.2f, 0.8f}, {1.9f, 0.1f}, {3, 0.1f}};
+    } loads[] = {{0.09f, 0.3f, 1.2f}, {0.64f, 0.8f, 1.2f}, {1.44f, 1.2f, 0.8f}, {3.61f, 1.9f, 0.1f}, {9, 3, 0.1f}};
 
     Ref<Object> held;
     for (const auto& load : loads) {
@@ -196,13 +199,13 @@ TEST_F(Character, HoldsALoadOnItsArmAndKeepsATallerOneUnderTheTopOrOnTheGround)
             held->Destroy();
         held = Model::Of(Primitive::Cube).Instantiate(&point);
         held->SetLocalPosition({5, -3, 7});
-        held->SetLocalScale({3, load.height * 2, 1});
+        held->SetLocalScale({3, load.standing, 1});
         Step();
         Bounds bounds = held->Get<MeshRenderer>()->WorldBounds();
         bounds.min -= body.Position();
         bounds.max -= body.Position();
         EXPECT_NEAR(bounds.min.y, load.underside, 1e-4f) << load.height;
-        EXPECT_NEAR(bounds.Size().y, load.height, 1e-4f);
+        EXPECT_NEAR(bounds.Size().y, load.height, 1e-4f) << load.standing;
         // The character faces +X, so its right is -Z.
         EXPECT_NEAR(bounds.max.z, -side.innerSide, 1e-4f) << load.height;
         EXPECT_NEAR(bounds.max.x - bounds.Size().x / 3, side.grip, 1e-4f) << load.height;
