@@ -19,7 +19,7 @@ UI::Placement InLeftColumn(float y)
 Text& AddCounter(Object& hud, std::string name, float y, std::string icon, Color color)
 {
     const auto placement = UI::Pinned(Anchor::TopLeft, {60, y}, {340, 80});
-    Object& counter = UI::AddPlate(hud, std::move(name), placement, Palette::Shade, "pill").Owner();
+    Object& counter = UI::AddPlate(hud, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
     UI::AddIcon(counter, "Icon", UI::At(Anchor::Left, {18, 0}, Vec2(108)), Sprite(std::move(icon)));
     return UI::AddText(counter, "Value", UI::Inset({.left = 80, .right = 24}), {}, {.size = 54, .color = color});
 }

@@ -57,7 +57,7 @@ TreadmillUpgradePanel& AddSalesPanel(Object& place)
 void AddJumpOffHint(Object& hud, TreadmillStation& station)
 {
     const auto placement = UI::At(Anchor::Bottom, {0, 312}, {560, 72});
-    Object& hint = UI::AddPlate(hud, "TreadmillHint", placement, Palette::Shade, "pill").Owner();
+    Object& hint = UI::AddPlate(hud, "TreadmillHint", placement, Palette::Window, "pill_outlined").Owner();
     UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {48, 0}, Vec2(60)), Sprite("jump"));
     UI::AddLabel(hint, "Text", UI::Inset({.left = 88, .right = 28}), "Jump to get off", {.size = 36});
     hint.SetActive(false);

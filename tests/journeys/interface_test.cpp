@@ -1,5 +1,6 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -100,6 +101,21 @@ void ExpectApartOnScreen(const std::vector<std::pair<const Object*, Rect>>& show
     }
 }
 
+/// The colour drawn at a point of an element, given as a share of its rectangle across and up, and that of the point
+/// this many pixels to the right of it.
+std::array<Vec3, 2> ColorsAt(const Bitmap& picture, const Object& element, Vec2 share, float besideIt)
+{
+    const RectTransform& rect = *element.Get<RectTransform>();
+    const Vec2 point = *rect.LocalToScreen(rect.LocalRect().min + share * rect.LocalRect().Size());
+    const auto colorAt = [&](Vec2 pixel) {
+        const std::uint8_t* rgba =
+            picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+        return Vec3(rgba[0], rgba[1], rgba[2]);
+    };
+    const float right = OnScreen(element)->max.x;
+    return {colorAt(point), colorAt({right + besideIt, point.y})};
+}
+
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
 class Interface : public JourneyOnEachScreen {
 protected:
@@ -197,6 +213,23 @@ TEST_P(Interface, NoticesThatComeUpTogetherCanAllBeRead)
     EXPECT_EQ(notices, options.touch ? 4u : 5u);
     ExpectApartOnScreen(shown);
     ExpectItHolds("notices");
+}
+
+TEST_P(Interface, TheCountersHideWhateverTheWorldPutsBehindThem)
+{
+    // Trees and sky behind them, then grass.
+    const Bitmap towardTheSky = game->Screenshot();
+    game->Drag({0, -400});
+    game->Wait(0.5);
+    const Bitmap towardTheGround = game->Screenshot();
+    for (const char* counter : {"CashCounter", "SpeedCounter"}) {
+        // Between the number and the right end of the plate, and just past that end.
+        const Object& plate = GameDriver::Named(counter);
+        const auto before = ColorsAt(towardTheSky, plate, {0.9f, 0.5f}, 20);
+        const auto after = ColorsAt(towardTheGround, plate, {0.9f, 0.5f}, 20);
+        ASSERT_GT(glm::distance(before[1], after[1]), 40) << "the world behind " << counter << " is the same";
+        EXPECT_LT(glm::distance(before[0], after[0]), 3) << "the world shows through " << counter;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
