@@ -25,7 +25,11 @@ Object& AddGhost(Object& parent)
 
 TreadmillUpgradePanel& AddSalesPanel(Object& place)
 {
-    Object& sheet = UI::AddBillboard(place, "TreadmillPanel", {0, 4.1f, -1.6f}, {440, 280});
+    // Over the side of the belt towards the pen, where the camera behind a player beside the treadmill, on it or at
+    // the pen sees it between the corners of the screen; small enough to fit between the counters and the gains that
+    // rise from a player on the belt.
+    Object& sheet = UI::AddBillboard(place, "TreadmillPanel", {-1.5f, 3.4f, 0}, {440, 280});
+    sheet.SetLocalScale(sheet.LocalScale() * 0.7f);
     sheet.Get<Canvas>()->minDistance = 5.5f;
     UI::AddPanel(sheet, "Plate", UI::Fill());
     Object& header = UI::AddPanel(sheet, "Header", UI::FromTop(0, 88), Palette::Orange).Owner();

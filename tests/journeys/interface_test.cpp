@@ -7,13 +7,17 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/vector_picture.hpp"
+#include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "scene/layout.hpp"
 #include "services/text/game_localization.hpp"
 #include "tests/support/journey_test.hpp"
+#include "tests/support/newcomer.hpp"
 #include "tools/driver/late_game.hpp"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -99,6 +103,20 @@ void ExpectApartOnScreen(const std::vector<std::pair<const Object*, Rect>>& show
             }
         }
     }
+}
+
+/// What stays in the top corners of the screen, the counters and the columns of buttons, with the rest of the buttons.
+std::vector<std::pair<const Object*, Rect>> CornerAnd(const std::vector<const char*>& boards)
+{
+    std::vector<std::pair<const Object*, Rect>> shown = HudButtons();
+    for (const char* counter : {"CashCounter", "SpeedCounter"})
+        shown.emplace_back(&GameDriver::Named(counter), *OnScreen(GameDriver::Named(counter)));
+    for (const char* board : boards) {
+        const Object& sheet = GameDriver::Named(board);
+        EXPECT_TRUE(sheet.FindChild("Plate")->Get<Image>()->IsShown()) << board;
+        shown.emplace_back(&sheet, *OnScreen(sheet));
+    }
+    return shown;
 }
 
 /// The colour drawn at a point of an element, given as a share of its rectangle across and up, and that of the point
@@ -230,6 +248,31 @@ TEST_P(Interface, TheCountersHideWhateverTheWorldPutsBehindThem)
         ASSERT_GT(glm::distance(before[1], after[1]), 40) << "the world behind " << counter << " is the same";
         EXPECT_LT(glm::distance(before[0], after[0]), 3) << "the world shows through " << counter;
     }
+}
+
+TEST_P(Interface, TheCameraBehindAPlayerAtHomeKeepsTheBoardsThereClearOfTheCorners)
+{
+    // Beside the treadmill, come from the avenue.
+    const struct {
+        Vec3 spot;
+        std::vector<const char*> boards;
+    } places[] = {
+        {{-6, 0, -21.5f}, {"Treadmill/TreadmillPanel"}},
+    };
+    for (const auto& [spot, boards] : places) {
+        SCOPED_TRACE(fmt::format("at {} {}", spot.x, spot.z));
+        game->Teleport(spot);
+        game->Wait(0.6);
+        ExpectApartOnScreen(CornerAnd(boards));
+    }
+}
+
+TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
+{
+    const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
+    ASSERT_TRUE(
+        Newcomer(*game).PlayUntil([&] { return tutorial.CurrentStage() == EggTutorialStage::BuyTreadmill; }, 300));
+    ExpectApartOnScreen(CornerAnd({"Treadmill/TreadmillPanel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
