@@ -107,7 +107,9 @@ void BuildFloors(PlayerBase& base, BaseUpgradeSystem& expansion)
 void AddExpansionBoard(BaseUpgradeSystem& expansion, Vec3 position)
 {
     Model::Get("mubble_notice_post").Instantiate(&expansion.Owner(), "Post").SetLocalPosition(position);
-    Object& board = UI::AddBillboard(expansion.Owner(), "Expansion", position + WorldUp * 3.3f, {320, 240}, 30);
+    // Seen from the pads, the button stands above the slots' own buttons.
+    Object& board = UI::AddBillboard(expansion.Owner(), "Expansion", position + WorldUp * 3.4f, {320, 240}, 30);
+    board.SetLocalScale(board.LocalScale() * 0.85f);
     board.Get<Canvas>()->minDistance = 7.2f;
     board.Get<Canvas>()->standing = Standing::Board;
     UI::AddPanel(board, "Plate", UI::Fill());
@@ -128,7 +130,9 @@ void BuildMubbleBase(const Stage& stage)
     const Model& grounds = Model::Get("mubble_base");
     const Vec3 gatePost = grounds.Point("gate").value();
     AddPostPair(grounds.Instantiate(&place, "Grounds"), gatePost);
-    UI::AddSign(place, "Sign", {-gatePost.x, 5.3f, gatePost.z},
+    // Over the middle of the gate, where a camera behind a player in the base sees it between the corners of the
+    // screen.
+    UI::AddSign(place, "Sign", {0, 5.3f, gatePost.z},
                 {.label = "Mubble Base", .icon = "mubble", .color = Palette::Pink});
 
     PlayerBase& base = place.Add<PlayerBase>();
@@ -138,5 +142,6 @@ void BuildMubbleBase(const Stage& stage)
     BaseUpgradeSystem& expansion = place.Add<BaseUpgradeSystem>();
     expansion.playerBase = base;
     BuildFloors(base, expansion);
-    AddExpansionBoard(expansion, {-gatePost.x - 0.2f, 0, gatePost.z - 3.3f});
+    // Just inside the gate and beside the way in, under the sign.
+    AddExpansionBoard(expansion, {-2.5f, 0, gatePost.z - 0.8f});
 }

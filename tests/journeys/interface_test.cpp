@@ -10,6 +10,7 @@
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
+#include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "scene/layout.hpp"
 #include "services/text/game_localization.hpp"
@@ -252,12 +253,15 @@ TEST_P(Interface, TheCountersHideWhateverTheWorldPutsBehindThem)
 
 TEST_P(Interface, TheCameraBehindAPlayerAtHomeKeepsTheBoardsThereClearOfTheCorners)
 {
-    // Beside the treadmill, come from the avenue.
+    // Beside the treadmill, come from the avenue; in the middle of the Mubble base; on a pad of its first row.
     const struct {
         Vec3 spot;
         std::vector<const char*> boards;
     } places[] = {
         {{-6, 0, -21.5f}, {"Treadmill/TreadmillPanel"}},
+        {GameDriver::Named("MubbleBase").Position(), {"MubbleBase/Expansion", "MubbleBase/Sign"}},
+        {GameDriver::Named("BaseSlot1").Get<BaseSlot>()->CollectZoneCenter(),
+         {"MubbleBase/Expansion", "MubbleBase/Sign"}},
     };
     for (const auto& [spot, boards] : places) {
         SCOPED_TRACE(fmt::format("at {} {}", spot.x, spot.z));
