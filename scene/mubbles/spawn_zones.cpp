@@ -63,8 +63,11 @@ void Decorate(Object& place, MubbleRarity rarity, Vec2 size)
 
     const Vec3 post{size.x / 2 - 1.6f, 0, 0.3f - size.y / 2};
     scenery.Add(Model::Get("mubble_notice_post"), place.ToWorld(post));
-    UI::AddSign(place, "Sign", post + WorldUp * 2.85f,
-                {.label = MubbleData::TextKeyOf(rarity), .icon = "mubble", .color = color, .width = 3.6f});
+    Object& sign =
+        UI::AddSign(place, "Sign", post + WorldUp * 2.85f,
+                    {.label = MubbleData::TextKeyOf(rarity), .icon = "mubble", .color = color, .width = 3.6f});
+    // Metres. It stays on its post until the camera is almost there, rather than leave the post bare.
+    sign.Get<Canvas>()->minDistance = 6;
 }
 
 template <typename Zone>

@@ -36,8 +36,9 @@ Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle
     constexpr Vec2 size{440, 120};
     Object& sign = AddBoard(parent, std::move(name), position, size);
     sign.SetLocalScale(style.width / size.x);
-    // Signs hang at the camera's height.
-    sign.Get<Canvas>()->minDistance = style.width * 1.7f;
+    // Signs hang at the camera's height, so one that the camera comes near is at the side of the screen, behind the
+    // buttons in its corners: it gives way before, as soon as the player is at its place.
+    sign.Get<Canvas>()->minDistance = style.width * 3;
     sign.Get<Canvas>()->standing = Standing::Board;
     sign.Add<SimpleBillboard>([](SimpleBillboard& billboard) {
         billboard.mode = SimpleBillboard::BillboardMode::VerticalOnly;

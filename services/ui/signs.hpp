@@ -24,7 +24,8 @@ struct SignStyle {
     float width = 4.4f;
 };
 
-/// The name of a place, on a plate that stays upright and turns to the camera.
+/// The name of a place, for finding it from afar: on a plate that stays upright, turns to the camera and gives way once
+/// the camera is near.
 Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle& style);
 
 } // namespace UI

@@ -18,8 +18,6 @@
 #include "tests/support/newcomer.hpp"
 #include "tools/driver/late_game.hpp"
 
-#include <fmt/format.h>
-
 namespace {
 
 std::optional<Rect> OnScreen(const RectTransform& rect, const Rect& local)
@@ -106,16 +104,22 @@ void ExpectApartOnScreen(const std::vector<std::pair<const Object*, Rect>>& show
     }
 }
 
-/// What stays in the top corners of the screen, the counters and the columns of buttons, with the rest of the buttons.
-std::vector<std::pair<const Object*, Rect>> CornerAnd(const std::vector<const char*>& boards)
+/// Whether a board or sign in the world is being shown, by its plate.
+bool IsUp(const char* sheet)
+{
+    return GameDriver::Named(sheet).FindChild("Plate")->Get<Image>()->IsShown();
+}
+
+/// What stays in the top corners of the screen, the counters and the columns of buttons, with the rest of the buttons
+/// and those of these sheets in the world that are up.
+std::vector<std::pair<const Object*, Rect>> CornerAnd(const std::vector<const char*>& sheets)
 {
     std::vector<std::pair<const Object*, Rect>> shown = HudButtons();
     for (const char* counter : {"CashCounter", "SpeedCounter"})
         shown.emplace_back(&GameDriver::Named(counter), *OnScreen(GameDriver::Named(counter)));
-    for (const char* board : boards) {
-        const Object& sheet = GameDriver::Named(board);
-        EXPECT_TRUE(sheet.FindChild("Plate")->Get<Image>()->IsShown()) << board;
-        shown.emplace_back(&sheet, *OnScreen(sheet));
+    for (const char* sheet : sheets) {
+        if (IsUp(sheet))
+            shown.emplace_back(&GameDriver::Named(sheet), *OnScreen(GameDriver::Named(sheet)));
     }
     return shown;
 }
@@ -251,23 +255,40 @@ TEST_P(Interface, TheCountersHideWhateverTheWorldPutsBehindThem)
     }
 }
 
-TEST_P(Interface, TheCameraBehindAPlayerAtHomeKeepsTheBoardsThereClearOfTheCorners)
+TEST_P(Interface, TheCameraBehindAPlayerAtHomeKeepsTheBoardsAndSignsThereClearOfTheCorners)
 {
-    // Beside the treadmill, come from the avenue; in the middle of the Mubble base; on a pad of its first row.
+    // The boards are what the player came for and must be up; a place's sign may give way to them.
     const struct {
+        const char* where;
         Vec3 spot;
         std::vector<const char*> boards;
+        std::vector<const char*> signs;
     } places[] = {
-        {{-6, 0, -21.5f}, {"Treadmill/TreadmillPanel"}},
-        {GameDriver::Named("MubbleBase").Position(), {"MubbleBase/Expansion", "MubbleBase/Sign"}},
-        {GameDriver::Named("BaseSlot1").Get<BaseSlot>()->CollectZoneCenter(),
-         {"MubbleBase/Expansion", "MubbleBase/Sign"}},
+        {"beside the treadmill, come from the avenue", {-6, 0, -21.5f}, {"Treadmill/TreadmillPanel"}, {}},
+        {"in the middle of the Mubble base",
+         GameDriver::Named("MubbleBase").Position(),
+         {"MubbleBase/Expansion"},
+         {"MubbleBase/Sign"}},
+        {"on the pad of a slot",
+         GameDriver::Named("BaseSlot1").Get<BaseSlot>()->CollectZoneCenter(),
+         {"MubbleBase/Expansion"},
+         {"MubbleBase/Sign"}},
+        {"in the speed shop", GameDriver::Named("SpeedShopSpot").Position(), {}, {"SpeedShop/Sign"}},
+        {"in the sell shop", GameDriver::Named("SellShop/BasicZoneYellow").Position(), {}, {"SellShop/Sign"}},
+        {"in the trail shop", GameDriver::Named("TrailShopSpot").Position(), {}, {"TrailShop/Sign"}},
+        {"before the skin stands", {37, 0, -28}, {}, {"SkinStands/Sign"}},
+        {"at the fuse machine", GameDriver::Named("FusePanelSpot").Position(), {}, {"FuseMachine/Sign"}},
     };
-    for (const auto& [spot, boards] : places) {
-        SCOPED_TRACE(fmt::format("at {} {}", spot.x, spot.z));
+    for (const auto& [where, spot, boards, signs] : places) {
+        SCOPED_TRACE(where);
         game->Teleport(spot);
         game->Wait(0.6);
-        ExpectApartOnScreen(CornerAnd(boards));
+        std::vector<const char*> sheets = signs;
+        for (const char* board : boards) {
+            EXPECT_TRUE(IsUp(board)) << board;
+            sheets.push_back(board);
+        }
+        ExpectApartOnScreen(CornerAnd(sheets));
     }
 }
 
@@ -276,6 +297,7 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
     const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
     ASSERT_TRUE(
         Newcomer(*game).PlayUntil([&] { return tutorial.CurrentStage() == EggTutorialStage::BuyTreadmill; }, 300));
+    ASSERT_TRUE(IsUp("Treadmill/TreadmillPanel"));
     ExpectApartOnScreen(CornerAnd({"Treadmill/TreadmillPanel"}));
 }
 
