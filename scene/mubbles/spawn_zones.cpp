@@ -107,7 +107,7 @@ Text& BuildCountdownBoard(const Stage& stage)
 Object& BuildRareNotice(const Stage& stage)
 {
     const auto place = UI::At(Anchor::Top, {}, {700, 100});
-    Object& notice = UI::AddPlate(stage.notices, "CelestialNotice", place, Palette::Shade, "pill").Owner();
+    Object& notice = UI::AddPlate(stage.notices, "CelestialNotice", place, Palette::Window, "pill_outlined").Owner();
     UI::AddIcon(notice, "Icon", UI::At(Anchor::Left, {56, 0}, Vec2(96)), Sprite("star"));
     UI::AddLabel(notice, "Text", UI::Inset({.left = 112, .right = 32, .top = 8, .bottom = 8}),
                  "A Celestial Mubble has appeared!", {.color = MubbleData::ColorOf(MubbleRarity::Celestial)});
