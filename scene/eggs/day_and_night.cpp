@@ -37,7 +37,8 @@ private:
 void AddClock(Object& hud, DayNightCycleController& cycle)
 {
     Object& clock =
-        UI::AddPlate(hud, "DayClock", UI::At(Anchor::Top, {0, -58}, {320, 76}), Palette::Window, "pill_outlined").Owner();
+        UI::AddPlate(hud, "DayClock", UI::At(Anchor::Top, {0, -58}, {320, 76}), Palette::Window, "pill_outlined")
+            .Owner();
     cycle.nextStageImage = UI::AddIcon(clock, "NextPhase", UI::At(Anchor::Left, {34, 0}, Vec2(92)));
     cycle.timerTexts.emplace_back(UI::AddText(clock, "Time", UI::Inset({.left = 88, .right = 24}), {}, {.size = 42}));
     cycle.daySprite = Sprite("sun");
