@@ -30,7 +30,7 @@ const std::vector<PetDefinition>& ShippedKinds()
 Rect Around(std::span<const Vec2> points)
 {
     Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         around.min = glm::min(around.min, point);
         around.max = glm::max(around.max, point);
     }
