@@ -6,7 +6,9 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <bit>
+#include <string_view>
 
 namespace {
 
@@ -128,6 +130,31 @@ const Glyph& Font::GlyphOf(char32_t character)
         glyph.advance = static_cast<float>(face->handle->glyph->advance.x) * emsPerUnit;
     }
     return glyph;
+}
+
+const Font::LineReach& Font::Reach()
+{
+    // The letters of the interface's languages: Latin with the accents of French, German, Spanish, Turkish and
+    // Vietnamese, whose capitals stack two, and the Cyrillic of Russian and Ukrainian.
+    constexpr std::pair<char32_t, char32_t> Ranges[] = {
+        {U'A', U'Z'}, {U'a', U'z'}, {0xC0, 0xFF}, {0x400, 0x45F}, {0x1EA0, 0x1EF9}};
+    constexpr std::u32string_view Others = U"ĂăĐđĨĩŨũĞğİıŒœŞşƠơƯưҐґ";
+    if (!reach) {
+        reach.emplace();
+        const auto take = [this](char32_t letter) {
+            const Glyph& glyph = GlyphOf(letter);
+            if (!glyph.isMissing && !glyph.shape.IsEmpty()) {
+                reach->top = std::max(reach->top, glyph.shape.Extent().max.y);
+                reach->bottom = std::min(reach->bottom, glyph.shape.Extent().min.y);
+            }
+        };
+        for (const auto [first, last] : Ranges) {
+            for (char32_t letter = first; letter <= last; ++letter)
+                take(letter);
+        }
+        std::ranges::for_each(Others, take);
+    }
+    return *reach;
 }
 
 char32_t TakeCharacter(std::string_view& text)

@@ -4,6 +4,7 @@
 #include "engine/ui/contours.hpp"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -34,11 +35,20 @@ public:
     const Glyph& GlyphOf(char32_t character);
     float CapitalHeight() { return GlyphOf('H').shape.Extent().max.y; }
 
+    /// How far above and below the baseline the letters of the interface's languages reach: the accents stacked over
+    /// a Vietnamese capital, a descender. Whatever a line says, its letters stay within these.
+    struct LineReach {
+        float top = 0;
+        float bottom = 0;
+    };
+    const LineReach& Reach();
+
 private:
     struct Face;
 
     std::unique_ptr<Face> face;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::optional<LineReach> reach;
 };
 
 /// Takes the first character off a UTF-8 text that is not empty. A malformed byte gives U+FFFD.

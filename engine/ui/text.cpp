@@ -13,17 +13,30 @@ const TextLayout& Text::CachedLayout::For(const std::string& newText, const Text
     return layout;
 }
 
-const TextLayout& Text::Layout() const
+TextFormat Text::FormatAt(float size) const
 {
     const TextLook::Reach ink = look.InkReach();
-    return shown.For(text, {Rectangle().Size(), fontSize, shrinkToFit ? minFontSize : fontSize, lineSpacing, alignment,
-                            wrap, ink.up, ink.down});
+    return {Rectangle().Size(), size,      shrinkToFit ? std::min(minFontSize, size) : size,
+            lineSpacing,        alignment, wrap,
+            ink.side,           ink.up,    ink.down};
+}
+
+const TextLayout& Text::Layout() const
+{
+    return shown.For(text, FormatAt(group ? fontSize * group->Share() : fontSize));
+}
+
+float Text::OwnFit() const
+{
+    return fontSize > 0 ? alone.For(text, FormatAt(fontSize)).fontSize / fontSize : 1;
 }
 
 Vec2 Text::PreferredSize() const
 {
     const Vec2 box(wrap ? Rectangle().Size().x : 0, 0);
-    return preferred.For(text, {box, fontSize, fontSize, lineSpacing, alignment, wrap}).size;
+    const TextLook::Reach ink = look.InkReach();
+    return preferred.For(text, {box, fontSize, fontSize, lineSpacing, alignment, wrap, ink.side, ink.up, ink.down})
+        .size;
 }
 
 Rect Text::InkRect() const
@@ -53,4 +66,20 @@ std::string Text::MissingGlyphs(std::string_view text)
 void Text::Paint(Painter& painter, const Rect& rect) const
 {
     painter.PaintText(Layout(), rect.min, color, look);
+}
+
+void TextGroup::Add(Text& label)
+{
+    labels.emplace_back(label);
+    label.group = *this;
+}
+
+float TextGroup::Share() const
+{
+    float share = 1;
+    for (const Ref<Text>& label : labels) {
+        if (label)
+            share = std::min(share, label->OwnFit());
+    }
+    return share;
 }

@@ -5,6 +5,9 @@
 #include "engine/ui/text_look.hpp"
 
 #include <string>
+#include <vector>
+
+class TextGroup;
 
 /// A label, sharp at any size. Its text is UTF-8 and may hold line breaks and these tags: `<color=#RRGGBB>` up to
 /// `</color>`, and `<pos=82%>`, which goes on at that share of the width. Anything else in brackets is shown as it is.
@@ -22,6 +25,8 @@ public:
     float minFontSize = 10;
     float lineSpacing = 1;
     TextLook look;
+    /// Like labels beside this one, which take one size with it.
+    Ref<TextGroup> group;
 
     Text() { pointerTarget = false; }
 
@@ -35,6 +40,8 @@ public:
     Rect InkRect() const;
     /// False too while it has nothing but blanks.
     bool IsShown() const override;
+    /// The share of `fontSize` it would shrink to by itself, in no group.
+    float OwnFit() const;
 
     /// The characters of a text that the font cannot draw, as UTF-8.
     static std::string MissingGlyphs(std::string_view text);
@@ -50,6 +57,23 @@ private:
 
     void Paint(Painter& painter, const Rect& rect) const override;
 
+    TextFormat FormatAt(float size) const;
+
     mutable CachedLayout shown;
     mutable CachedLayout preferred;
+    mutable CachedLayout alone;
+};
+
+/// Labels that stand side by side as like ones, such as the buttons of a row or the names of a list: all are set at
+/// the same share of their font size, the least to which one of them has to shrink, so that none reads smaller than
+/// its neighbours.
+class TextGroup final : public Component {
+public:
+    static constexpr int ExecutionOrder = EngineExecutionOrder;
+
+    void Add(Text& label);
+    float Share() const;
+
+private:
+    std::vector<Ref<Text>> labels;
 };

@@ -10,6 +10,8 @@ namespace {
 constexpr float LineHeight = 1.15f;
 /// Canvas units by which a text may pass its box and still count as fitting.
 constexpr float FitTolerance = 0.01f;
+/// In ems: what is left at the least between the painted letters of one line and those of the next.
+constexpr float LineGap = 0.04f;
 
 struct Token {
     enum Kind { Letter, Blank, LineBreak, Jump };
@@ -25,15 +27,25 @@ struct Token {
 class Typesetter {
 public:
     void Parse(std::string_view markup);
-    void Set(const TextFormat& format, float fontSize, TextLayout& layout) const;
+    void Set(const TextFormat& format, float fontSize, TextLayout& layout);
 
 private:
     bool ParseTag(std::string_view tag);
     /// In ems, of the blanks at this token and the word after them.
     float WidthOfNextWord(std::size_t first) const;
 
+    /// In ems from the baseline, but for `depth`.
+    struct Line {
+        std::size_t first = 0;
+        float top = 0;
+        float bottom = 0;
+        /// How far its baseline lies below the first line's, in canvas units.
+        float depth = 0;
+    };
+
     std::vector<Token> tokens;
     std::vector<Color> colors;
+    std::vector<Line> lines;
 };
 
 void Typesetter::Parse(std::string_view markup)
@@ -96,25 +108,32 @@ float Typesetter::WidthOfNextWord(std::size_t first) const
     return width;
 }
 
-void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layout) const
+void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layout)
 {
     layout.glyphs.clear();
     layout.fontSize = fontSize;
     layout.size = {};
     layout.lineCount = 0;
     layout.overflows = false;
+    lines.clear();
     if (tokens.empty())
         return;
 
-    const float linePitch = fontSize * LineHeight * format.lineSpacing;
     std::size_t lineStart = 0;
     float x = 0;
     float lineWidth = 0;
     const auto endLine = [&] {
-        const Vec2 shift((format.box.x - lineWidth) * format.alignment.x,
-                         -linePitch * static_cast<float>(layout.lineCount++));
-        for (; lineStart < layout.glyphs.size(); ++lineStart)
-            layout.glyphs[lineStart].origin += shift;
+        Line line{.first = lineStart};
+        const float shift = (format.box.x - lineWidth) * format.alignment.x;
+        for (; lineStart < layout.glyphs.size(); ++lineStart) {
+            PlacedGlyph& placed = layout.glyphs[lineStart];
+            placed.origin.x += shift;
+            const Rect& shape = placed.glyph->shape.Extent();
+            line.top = std::max(line.top, shape.max.y);
+            line.bottom = std::min(line.bottom, shape.min.y);
+        }
+        lines.push_back(line);
+        ++layout.lineCount;
         layout.size.x = std::max(layout.size.x, lineWidth);
         x = lineWidth = 0;
     };
@@ -147,22 +166,35 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
     }
     endLine();
 
+    // Each line goes down by the spacing, or further where the painted letters of two lines would touch: accents
+    // over a capital under a descender.
+    const float spacing = LineHeight * format.lineSpacing;
+    float depth = 0;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const float inkBetween = lines[line - 1].bottom - format.inkDown - lines[line].top - format.inkUp - LineGap;
+        depth += std::max(spacing, -inkBetween) * fontSize;
+        lines[line].depth = depth;
+    }
+
     // Capitals sit in the middle of their line, which is what looks centred on a button.
-    layout.size.y = fontSize * LineHeight + linePitch * static_cast<float>(layout.lineCount - 1);
+    layout.size.y = fontSize * LineHeight + depth;
     const float top = layout.size.y + (format.box.y - layout.size.y) * format.alignment.y;
     const float firstBaseline = top - fontSize * (LineHeight + Font::Get().CapitalHeight()) / 2;
-    for (PlacedGlyph& placed : layout.glyphs)
-        placed.origin.y += firstBaseline;
-    layout.overflows |= layout.size.x > format.box.x + FitTolerance || layout.size.y > format.box.y + FitTolerance;
-    // The edge that the text is aligned to holds its line; only ink that crosses another counts.
-    const bool topCounts = format.alignment.y < 1;
-    const bool bottomCounts = format.alignment.y > 0;
-    for (const PlacedGlyph& placed : layout.glyphs) {
-        const Rect& shape = placed.glyph->shape.Extent();
-        layout.overflows |=
-            (topCounts && placed.origin.y + (shape.max.y + format.inkUp) * fontSize > format.box.y + FitTolerance) ||
-            (bottomCounts && placed.origin.y + (shape.min.y - format.inkDown) * fontSize < -FitTolerance);
+    for (const Line& line : lines) {
+        const std::size_t end = &line == &lines.back() ? layout.glyphs.size() : (&line + 1)->first;
+        for (std::size_t glyph = line.first; glyph < end; ++glyph)
+            layout.glyphs[glyph].origin.y += firstBaseline - line.depth;
     }
+
+    // Whether a text fits depends on how long it is, not on which letters it has: its lines are taken to reach as far
+    // as any letter could. The edge that the text is aligned to holds its line; only ink that crosses another counts.
+    const Font::LineReach& reach = Font::Get().Reach();
+    const float inkWidth = layout.size.x + 2 * format.inkSide * fontSize;
+    const float inkTop = firstBaseline + (reach.top + format.inkUp) * fontSize;
+    const float inkBottom = firstBaseline - depth + (reach.bottom - format.inkDown) * fontSize;
+    layout.overflows |= inkWidth > format.box.x + FitTolerance || layout.size.y > format.box.y + FitTolerance ||
+                        (format.alignment.y < 1 && inkTop > format.box.y + FitTolerance) ||
+                        (format.alignment.y > 0 && inkBottom < -FitTolerance);
 }
 
 } // namespace

@@ -18,9 +18,10 @@ struct TextFormat {
     float lineSpacing = 1;
     Vec2 alignment;
     bool wrap = false;
-    /// In ems: how far the painted letters reach above and below their glyphs' shapes. What shrinks to fit keeps them
-    /// inside the box's height too, but for the edge it is aligned to, so that an accent over a capital or a descender
-    /// stays in its place.
+    /// In ems: how far the painted letters reach past their glyphs' shapes. What shrinks to fit keeps them inside the
+    /// box, but for the edge it is aligned to, so that an accent over a capital or a descender stays in its place; and
+    /// lines are set far enough apart for them not to touch.
+    float inkSide = 0;
     float inkUp = 0;
     float inkDown = 0;
 

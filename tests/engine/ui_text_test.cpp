@@ -31,7 +31,7 @@ TEST_F(UiTextTest, TagsColourAndPlaceLettersAndAnythingElseInBracketsIsShown)
 
 TEST_F(UiTextTest, ItWrapsBetweenWordsAndShrinksNoMoreThanItMust)
 {
-    Text& label = Label("one two three", {110, 60});
+    Text& label = Label("one two three", {110, 80});
     EXPECT_TRUE(label.Overflows());
 
     label.wrap = true;
@@ -49,25 +49,86 @@ TEST_F(UiTextTest, ItWrapsBetweenWordsAndShrinksNoMoreThanItMust)
     EXPECT_EQ(label.Layout().fontSize, 20);
 }
 
-TEST_F(UiTextTest, WhatShrinksKeepsItsPaintedLettersInsideButForTheEdgeItIsAlignedTo)
+TEST_F(UiTextTest, WhatShrinksDoesSoForItsLengthAndKeepsTheInkOfAnyLettersInsideButForTheEdgeItIsAlignedTo)
 {
-    // The line would fit at full size, but the accents over the capitals and the outline would not.
-    Text& label = Label("TỐI ĐA", {400, 58});
-    label.fontSize = 48;
-    label.shrinkToFit = true;
-    label.look.outlineWidth = 0.11f;
-    label.look.outlineDrop = 0.05f;
-    EXPECT_LT(label.Layout().fontSize, 47);
-    const Rect box = label.Rectangle().LocalRect();
-    EXPECT_GE(label.InkRect().min.y, box.min.y);
-    EXPECT_LE(label.InkRect().max.y, box.max.y + 0.01f);
-    EXPECT_FALSE(label.Overflows());
+    // One box: words with no accent or descender, with one, with both and with stacked accents all take one size,
+    // at which the highest and lowest of them stay inside.
+    const auto sizeOf = [&](std::string text, Vec2 alignment) {
+        Text& label = Label(std::move(text), {400, 58});
+        label.fontSize = 48;
+        label.shrinkToFit = true;
+        label.alignment = alignment;
+        label.look.outlineWidth = 0.11f;
+        label.look.outlineDrop = 0.05f;
+        EXPECT_FALSE(label.Overflows()) << label.text;
+        const Rect box = label.Rectangle().LocalRect();
+        if (alignment.y < 1) {
+            EXPECT_LE(label.InkRect().max.y, box.max.y + 0.01f) << label.text;
+        }
+        if (alignment.y > 0) {
+            EXPECT_GE(label.InkRect().min.y, box.min.y - 0.01f) << label.text;
+        }
+        return std::pair(label.Layout().fontSize, label.InkRect());
+    };
+    const float size = sizeOf("DEUTSCH", Anchor::Center).first;
+    EXPECT_LT(size, 36);
+    for (const char* text : {"English", "Русский", "Türkçe", "TỐI ĐA", "Tiếng Việt"})
+        EXPECT_EQ(sizeOf(text, Anchor::Center).first, size) << text;
 
     // Aligned to the bottom, the line sits on the edge and a descender may pass it, which no shrinking would mend.
-    label.text = "gyp";
-    label.alignment = Anchor::Bottom;
-    EXPECT_EQ(label.Layout().fontSize, 48);
-    EXPECT_LT(label.InkRect().min.y, box.min.y);
+    const auto [bottomSize, ink] = sizeOf("gyp", Anchor::Bottom);
+    EXPECT_GT(bottomSize, size);
+    EXPECT_LT(ink.min.y, 0);
+    EXPECT_EQ(sizeOf("HAT", Anchor::Bottom).first, bottomSize);
+}
+
+TEST_F(UiTextTest, LinesAreSetFarEnoughApartForTheirPaintedLettersNotToTouch)
+{
+    const auto lines = [&](std::string text) {
+        Text& label = Label(std::move(text), {300, 400});
+        label.look.outlineWidth = 0.11f;
+        label.look.outlineDrop = 0.05f;
+        const TextLayout& layout = label.Layout();
+        std::vector<float> baselines;
+        for (const PlacedGlyph& placed : layout.glyphs) {
+            if (baselines.empty() || placed.origin.y < baselines.back() - 1)
+                baselines.push_back(placed.origin.y);
+        }
+        return baselines;
+    };
+    // Plain lines keep their spacing; a descender over stacked accents pushes the next line down.
+    const std::vector<float> plain = lines("one\nHAT\none");
+    ASSERT_EQ(plain.size(), 3u);
+    EXPECT_NEAR(plain[0] - plain[1], 24 * 1.15f, 0.01f);
+    EXPECT_NEAR(plain[1] - plain[2], 24 * 1.15f, 0.01f);
+
+    const std::vector<float> inked = lines("gyp\nTỐI\none");
+    ASSERT_EQ(inked.size(), 3u);
+    const TextLook look{.bold = false, .outlineWidth = 0.11f, .outlineDrop = 0.05f};
+    const float gypBottom = Font::Get().GlyphOf('y').shape.Extent().min.y - look.InkReach().down;
+    const float accentTop = Font::Get().GlyphOf(U'Ố').shape.Extent().max.y + look.InkReach().up;
+    EXPECT_GT(inked[0] - inked[1], (accentTop - gypBottom) * 24);
+    EXPECT_NEAR(inked[1] - inked[2], 24 * 1.15f, 0.01f);
+}
+
+TEST_F(UiTextTest, LikeLabelsInAGroupTakeTheSizeOfTheOneThatShrinksMost)
+{
+    auto& group = screen->Add<TextGroup>();
+    std::vector<Text*> labels;
+    for (const char* text : {"Eggs", "Pets", "Yumurtalar"}) {
+        Text& label = Label(text, {120, 60});
+        label.shrinkToFit = true;
+        group.Add(label);
+        labels.push_back(&label);
+    }
+    const float longest = labels[2]->OwnFit();
+    EXPECT_LT(longest, 1);
+    for (const Text* label : labels) {
+        EXPECT_FLOAT_EQ(label->Layout().fontSize, 24 * longest) << label->text;
+        EXPECT_FALSE(label->Overflows());
+    }
+    labels[2]->text = "Ei";
+    EXPECT_FLOAT_EQ(labels[0]->Layout().fontSize, 24);
 }
 
 TEST_F(UiTextTest, TheFontHasTheLettersOfAllLanguagesAndTellsWhatItLacks)
