@@ -9,6 +9,8 @@ namespace {
 
 /// The frames are drawn for a screen 720 units high.
 constexpr float FrameScale = 1.4f;
+/// Inside a button's outline, where its words may go.
+constexpr float FaceInk = 4 * FrameScale + 1;
 
 ButtonParts AddBlankButton(Object& parent, std::string name, const Placement& placement, Color color)
 {
@@ -163,6 +165,10 @@ ButtonParts AddButton(Object& parent, std::string name, const Placement& placeme
         parts.icon = &AddIcon(parts.Owner(), "Icon", HasWords(style) ? beside : Inset(room), Sprite(style.icon));
         room.left += side + 8;
     }
+    // The words may reach up to the face's ink line, and down to its lip, where the letters of some languages go.
+    const float lip = std::min(10.0f, size.y * 0.1f);
+    room.top = FaceInk;
+    room.bottom = FaceInk + lip;
     if (HasWords(style))
         parts.text = &AddWords(parts.Owner(), Inset(room), style, style.fontSize);
     return parts;

@@ -7,14 +7,18 @@
 #include "services/ui/palette.hpp"
 
 /// Builders for the interface, in the game's one style. Each makes a child of `parent` and returns what is worth
-/// keeping; change any field afterwards. Lengths are units of a 1920 by 1080 screen, Y up, on which a thumb wants 100.
+/// keeping; change any field afterwards. Lengths are units of a screen 1080 high, Y up, on which a thumb wants 100:
+/// 1920 across at 16:9 and 1440 at 4:3, the narrowest screen that the interface is laid out for.
 ///
 ///     Object& row = UI::AddPanel(list, "Row", UI::Sized({600, 120}), Palette::Card).Owner();
 ///     UI::AddLabel(row, "Name", UI::Inset({.left = 24, .right = 260}), "Speed", {.alignment = Anchor::Left});
 ///     buy = UI::AddButton(row, "Buy", UI::Pinned(Anchor::Right, {-12, 0}, {230, 96}), {.icon = "cash"}).button;
 namespace UI {
 
-inline constexpr Vec2 ReferenceSize{1920, 1080};
+inline constexpr Vec2 ReferenceSize{1440, 1080};
+/// The least font size, after shrinking, of a text that a player must read: its capitals are then 13 pixels high on
+/// a screen 720 pixels high, and 20 on one 1080 high.
+inline constexpr float ReadableFontSize = 26;
 
 /// Where a rectangle lies in its parent. Make one with the functions below.
 struct Placement {

@@ -3,20 +3,27 @@
 #include "engine/render/bitmap.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/font.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/image_mesh.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/vector_picture.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
+#include "heist/pets/pet_sell_prompt.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "scene/layout.hpp"
+#include "services/interaction/hold_prompt.hpp"
 #include "services/text/game_localization.hpp"
+#include "services/text/language_selection_button.hpp"
 #include "tests/support/journey_test.hpp"
 #include "tests/support/newcomer.hpp"
 #include "tools/driver/late_game.hpp"
+
+#include <regex>
 
 namespace {
 
@@ -75,6 +82,84 @@ bool IsInside(const Object& inner, const Object& outer)
             return true;
     }
     return false;
+}
+
+/// Where an image of a button is drawn: the middle of its rectangle, for one that keeps its proportions.
+std::optional<Rect> DrawnOnScreen(const Image& image)
+{
+    const RectTransform& rect = image.Rectangle();
+    UiMesh mesh;
+    const Rect local = image.preserveAspect && image.sprite
+                           ? ImageMesher(mesh, image.sprite, image.color).FitInto(rect.LocalRect())
+                           : rect.LocalRect();
+    return OnScreen(rect, local);
+}
+
+/// The icon on the button that a label is written on, if it has one and shows it.
+const Image* IconBeside(const Text& label)
+{
+    for (const Object* step = label.Owner().Parent(); step; step = step->Parent()) {
+        if (step->Get<Button>()) {
+            const Object* icon = step->FindChild("Icon");
+            const Image* image = icon ? icon->Get<Image>() : nullptr;
+            return image && image->IsShown() ? image : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+/// The height of a capital on the final image, in pixels.
+float CapitalPixels(const Text& label)
+{
+    const RectTransform& rect = label.Rectangle();
+    const auto base = rect.LocalToScreen({0, 0});
+    const auto up = rect.LocalToScreen({0, label.Layout().fontSize * Font::Get().CapitalHeight()});
+    return base && up ? glm::distance(*base, *up) : 0;
+}
+
+/// Whether a player must read it to play: it is on the screen, in the HUD or a window, or on a prompt in the world.
+bool MustBeRead(const Text& label)
+{
+    const Canvas* canvas = label.Owner().GetInParents<Canvas>();
+    if (canvas && const_cast<Canvas*>(canvas)->Root().space == CanvasSpace::Screen)
+        return true;
+    for (const Object* step = &label.Owner(); step; step = step->Parent()) {
+        if (step->Get<HoldPrompt>() || step->Get<PetSellPrompt>())
+            return true;
+    }
+    return false;
+}
+
+/// Where the painted letters of each line of a label lie, top line first, in its local space.
+std::vector<Rect> InkOfLines(const Text& label)
+{
+    const TextLayout& layout = label.Layout();
+    const TextLook::Reach reach = label.look.InkReach();
+    std::vector<Rect> lines;
+    float baseline = std::numeric_limits<float>::max();
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const Rect& shape = placed.glyph->shape.Extent();
+        const Rect ink{placed.origin + (shape.min - Vec2(reach.side, reach.down)) * layout.fontSize,
+                       placed.origin + (shape.max + Vec2(reach.side, reach.up)) * layout.fontSize};
+        if (placed.origin.y < baseline - 0.5f) {
+            lines.push_back(ink);
+            baseline = placed.origin.y;
+        } else {
+            lines.back() = {glm::min(lines.back().min, ink.min), glm::max(lines.back().max, ink.max)};
+        }
+    }
+    return lines;
+}
+
+/// The tail of a path, in which each "*" stands for any part of one step.
+std::regex PathPattern(std::string_view tail)
+{
+    std::string expression = "(^|.*/)";
+    for (const char c : tail)
+        expression += c == '*'                                                               ? std::string("[^/]*")
+                      : std::string_view(".^$|()[]{}+?\\").find(c) != std::string_view::npos ? std::string("\\") + c
+                                                                                             : std::string(1, c);
+    return std::regex(expression + "$");
 }
 
 /// The buttons of the screen canvas that is always there, with where they are.
@@ -142,29 +227,73 @@ std::array<Vec3, 2> ColorsAt(const Bitmap& picture, const Object& element, Vec2 
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
 class Interface : public JourneyOnEachScreen {
 protected:
-    /// In each language: no label that is shown spills out of its place or off its button, and the buttons of the
-    /// screen neither overlap nor leave it.
+    /// In each language: no label that is shown spills out of its place or off its button, or touches the icon on its
+    /// button; what must be read is large enough to be; the lines of a label do not touch; like labels side by side
+    /// read at one size; and the buttons of the screen neither overlap nor leave it.
     void ExpectItHolds(std::string_view where)
     {
         SCOPED_TRACE(where);
         for (int language = 0; language < GameLanguageCount; ++language) {
             GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
             game->Step();
-            for (const Text* label : ShownLabels()) {
-                EXPECT_FALSE(label->Overflows()) << label->Owner().Path() << ": " << label->text;
-                const auto face = FaceUnder(*label);
-                const auto ink = face ? OnScreen(label->Rectangle(), label->InkRect()) : std::nullopt;
-                if (ink) {
-                    EXPECT_TRUE(Within(*ink, *face))
-                        << label->Owner().Path() << ": " << label->text << " is over its button's edge by "
-                        << std::max({face->min.x - ink->min.x, face->min.y - ink->min.y, ink->max.x - face->max.x,
-                                     ink->max.y - face->max.y});
-                }
-            }
+            SCOPED_TRACE(LanguageSelectionButton::ButtonNames[static_cast<std::size_t>(language)]);
+            const std::vector<const Text*> shown = ShownLabels();
+            for (const Text* label : shown)
+                ExpectReadable(*label);
+            ExpectLikeLabelsAtOneSize(shown);
         }
         const auto buttons = HudButtons();
         EXPECT_GE(buttons.size(), 8u);
         ExpectApartOnScreen(buttons);
+    }
+
+    void ExpectReadable(const Text& label)
+    {
+        const std::string what = label.Owner().Path() + ": " + label.text;
+        EXPECT_FALSE(label.Overflows()) << what;
+        const auto face = FaceUnder(label);
+        const auto ink = face ? OnScreen(label.Rectangle(), label.InkRect()) : std::nullopt;
+        if (ink) {
+            EXPECT_TRUE(Within(*ink, *face)) << what << " is over its button's edge by "
+                                             << std::max({face->min.x - ink->min.x, face->min.y - ink->min.y,
+                                                          ink->max.x - face->max.x, ink->max.y - face->max.y});
+            const Image* icon = IconBeside(label);
+            const auto drawn = icon ? DrawnOnScreen(*icon) : std::nullopt;
+            EXPECT_FALSE(drawn && Overlap(*ink, *drawn)) << what << " touches the icon beside it";
+        }
+        if (MustBeRead(label)) {
+            EXPECT_GE(CapitalPixels(label), ReadableCapital()) << what;
+        }
+        const std::vector<Rect> lines = InkOfLines(label);
+        for (std::size_t line = 1; line < lines.size(); ++line) {
+            EXPECT_GT(lines[line - 1].min.y, lines[line].max.y) << what << ": line " << line << " touches the next";
+        }
+    }
+
+    /// The least height of a capital that can be read on this screen, in pixels.
+    float ReadableCapital() const { return options.screenSize.y >= 1080 ? 20.0f : 13.0f; }
+
+    /// Buttons or names that stand side by side as like ones: whatever one of them must shrink to, all do.
+    static void ExpectLikeLabelsAtOneSize(const std::vector<const Text*>& shown)
+    {
+        static const std::vector<std::pair<const char*, std::regex>> likeOnes = [] {
+            std::vector<std::pair<const char*, std::regex>> groups;
+            for (const char* tail :
+                 {"LanguageButtons/*/Text", "HudCanvas/*Button/Text", "TrailShopWindow/*/Trail_*/Name",
+                  "SpeedShopWindow/*/Content/*/Title", "SellShop/*/Action"})
+                groups.emplace_back(tail, PathPattern(tail));
+            return groups;
+        }();
+        for (const auto& [tail, pattern] : likeOnes) {
+            std::vector<const Text*> like;
+            std::ranges::copy_if(shown, std::back_inserter(like),
+                                 [&](const Text* label) { return std::regex_match(label->Owner().Path(), pattern); });
+            for (const Text* label : like) {
+                EXPECT_NEAR(label->Layout().fontSize / label->fontSize, like[0]->Layout().fontSize / like[0]->fontSize,
+                            0.01f)
+                    << tail << ": " << label->text << " beside " << like[0]->text;
+            }
+        }
     }
 
     void Visit(Vec3 place)
