@@ -1,3 +1,4 @@
+#include "engine/core/assets.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/bitmap.hpp"
@@ -9,12 +10,15 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/vector_picture.hpp"
+#include "guidance/notices/rate_panel.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "mubbles/base/base_slot.hpp"
+#include "mubbles/catalog/mubble_database.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
+#include "mubbles/waves/mubble_recovery_panel.hpp"
 #include "scene/layout.hpp"
 #include "services/interaction/hold_prompt.hpp"
 #include "services/text/game_localization.hpp"
@@ -327,6 +331,25 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
     Open("MubbleBackpackButton");
     ExpectItHolds("backpacks");
     game->Press(Key::Escape);
+
+    // The dialogs over the menus: an ad, the rating prompt's three pages, the offer of a creature that a wave took.
+    Open("FreeSpeedButton");
+    ExpectItHolds("the placeholder ad");
+    Open("AdClose");
+    RatePanel& rating = TheOnly<RatePanel>();
+    for (const auto page :
+         {&RatePanel::OpenRatePanel, &RatePanel::OpenStars, &RatePanel::OpenRatePanel, &RatePanel::OpenFeedback}) {
+        (rating.*page)();
+        game->Wait(0.6);
+        ExpectItHolds("the rating prompt");
+    }
+    rating.CloseAll();
+    MubbleRecoveryPanel& recovery = TheOnly<MubbleRecoveryPanel>();
+    recovery.Show(&Assets::Require<MubbleDatabase>(MubbleDatabase::AssetName).allMubbles.back());
+    game->Wait(0.6);
+    ExpectItHolds("the recovery offer");
+    recovery.Close();
+    game->Wait(0.6);
 
     for (const char* spot : {"SpeedShopSpot", "TrailShopSpot", "ExpandBase", "FusePanelSpot"}) {
         Visit(GameDriver::Named(spot).Position());
