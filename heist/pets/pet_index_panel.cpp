@@ -15,6 +15,7 @@
 #include "heist/pets/pet_index_card.hpp"
 #include "heist/pets/pet_index_zone_view.hpp"
 #include "services/text/game_localization.hpp"
+#include "services/ui/menu_window.hpp"
 #include "services/ui/optional_parts.hpp"
 #include "services/ui/plain_widgets.hpp"
 
@@ -143,7 +144,7 @@ void PetIndexPanel::Begin()
 
 void PetIndexPanel::Tick()
 {
-    if (Input::WasPressed(Key::Escape))
+    if (Input::WasPressed(Key::Escape) && MenuWindow::EscapeReachesMenus())
         Close();
 }
 

@@ -70,8 +70,8 @@ void BuildEggSlots(const Stage& stage)
     const auto window = UI::AddWindow(
         stage.menus, "EggBackpack", UI::At(Anchor::Center, {-325, 110}, {640, 740}),
         {.title = "Eggs & Pets", .icon = "egg", .accent = Palette::Orange, .closeName = "EggBackpackClose"});
-    window.menu->group = UI::BackpacksGroup;
-    window.menu->closesOnEscape = false;
+    window.menu.group = UI::BackpacksGroup;
+    window.menu.closesOnEscape = false;
     views.backpackOpenButton = open.button;
     views.backpackCloseButton = window.close;
     views.backpackRoot = window.root;

@@ -44,8 +44,8 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-14, 52), "Tap a Mubble to swap it into the hotbar",
                  {.size = 28, .color = Palette::QuietText, .wrap = true});
 
-    window.menu->group = UI::BackpacksGroup;
-    window.menu->closesOnEscape = false;
+    window.menu.group = UI::BackpacksGroup;
+    window.menu.closesOnEscape = false;
     inventory.backpackRoot = window.root;
     inventory.backpackCloseButton = window.close;
     inventory.backpackContent = UI::AddScrollGrid(window.body, UI::Inset({.bottom = 46}), Vec2(128)).content;

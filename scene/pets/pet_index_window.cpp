@@ -92,7 +92,7 @@ void BuildPetIndexTemplate()
         UI::AddWindow(overlay, "IndexWindow", UI::Sized({1420, 900}),
                       {.title = "Pet Index", .icon = "book", .accent = Palette::Purple, .closeName = "IndexClose"});
     // The index closes itself on Escape.
-    window.menu->closesOnEscape = false;
+    window.menu.closesOnEscape = false;
 
     Text& subtitle = UI::AddText(window.body, "Subtitle", UI::Span(Anchor::TopLeft, Anchor::Top, {8, -56}, {-16, 0}),
                                  {}, {.size = 34, .color = Palette::QuietText, .alignment = Anchor::Left});

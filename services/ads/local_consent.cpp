@@ -27,7 +27,7 @@ void LocalConsent::ShowPrivacyOptionsForm(Completion dismissed)
 {
     Object& screen = UI::AddScreen("ConsentDialog", UI::SystemDialogOrder);
     screen.MakePersistent();
-    const UI::WindowStyle style{.title = "Before you play", .icon = "video", .closeName = ""};
+    const UI::WindowStyle style{.title = "Before you play", .icon = "video", .closeName = "", .isMenu = false};
     Object& body = UI::AddWindow(UI::AddDimmer(screen, "Dimmer"), "Window", UI::Sized({1000, 600}), style).body;
     UI::AddLabel(body, "Question", UI::Inset({.left = 24, .right = 24, .top = 8, .bottom = 148}),
                  "Allow ads? They only appear when you ask for a bonus, and the whole game can be played without them.",

@@ -19,7 +19,7 @@ struct FirstLook {
 bool WasBackpackToggled(bool isOpen)
 {
     if (Input::WasPressed(Key::Escape))
-        return isOpen;
+        return isOpen && MenuWindow::EscapeReachesMenus();
     if (!Input::WasPressed(Key::I) && !Input::WasPressed(Key::Tab))
         return false;
     FirstLook& look = PerRun<FirstLook>();

@@ -14,7 +14,7 @@
 namespace {
 
 struct OpenWindows {
-    /// In the order they were opened.
+    /// The menus and then the dialogs, each in the order they were opened.
     std::vector<Ref<MenuWindow>> windows;
     /// The last frame in which Escape closed a window, so that one press closes one.
     std::int64_t escapeFrame = -1;
@@ -59,6 +59,12 @@ MenuWindow* MenuWindow::Top()
     return windows.empty() ? nullptr : windows.back().Get();
 }
 
+bool MenuWindow::EscapeReachesMenus()
+{
+    const MenuWindow* top = Top();
+    return !(top && top->isDialog) && TheOpenWindows().escapeFrame != Time::Frame();
+}
+
 bool MenuWindow::AnyOpen(int group)
 {
     return std::ranges::any_of(TheOpenWindows().windows,
@@ -93,13 +99,20 @@ void MenuWindow::OnDisabled()
 void MenuWindow::OnOpened()
 {
     open = true;
+    std::vector<Ref<MenuWindow>>& windows = TheOpenWindows().windows;
+    if (isDialog) {
+        windows.push_back(*this);
+        return;
+    }
     // Copied, as closing a window takes it off the list.
-    const std::vector<Ref<MenuWindow>> others = TheOpenWindows().windows;
+    const std::vector<Ref<MenuWindow>> others = windows;
     for (const Ref<MenuWindow>& other : others) {
-        if (other && (group == 0 || other->group != group))
+        if (other && !other->isDialog && (group == 0 || other->group != group))
             other->Close();
     }
-    TheOpenWindows().windows.push_back(*this);
+    const auto firstDialog =
+        std::ranges::find_if(windows, [](const Ref<MenuWindow>& window) { return window && window->isDialog; });
+    windows.insert(firstDialog, *this);
     OutermostBelowCanvas(Owner()).MoveToLastSibling();
 }
 

@@ -57,9 +57,9 @@ WindowParts AddWindow(Object& parent, std::string name, const Placement& placeme
         const Placement corner = At(Anchor::TopRight, {-50, -46}, Vec2(108));
         close = &AddButton(root, style.closeName, corner, {.color = Palette::Red, .icon = "close"}).button;
     }
-    MenuWindow* menu = close && style.isMenu ? &root.Add<MenuWindow>() : nullptr;
-    if (menu)
-        menu->closeButton = close;
+    MenuWindow& menu = root.Add<MenuWindow>();
+    menu.closeButton = close;
+    menu.isDialog = !style.isMenu;
     return {root, title, close, menu, body};
 }
 

@@ -19,7 +19,7 @@ struct WindowStyle {
     Color accent = Palette::Blue;
     /// The name of the close button's object; empty for a window without one.
     std::string closeName = "Close";
-    /// Whether a window with a close button is one of the menus (see MenuWindow), rather than a dialog over them.
+    /// Whether the window is one of the menus (see MenuWindow), rather than a dialog over them.
     bool isMenu = true;
 };
 
@@ -27,8 +27,7 @@ struct WindowParts {
     Object& root;
     Text& title;
     Button* close;
-    /// Null for a window without a close button, or one that is not a menu.
-    MenuWindow* menu;
+    MenuWindow& menu;
     /// The room under the title band: the window less 64 across and 164 down.
     Object& body;
 };

@@ -1,4 +1,5 @@
 #include "engine/core/scene.hpp"
+#include "guidance/notices/rate_panel.hpp"
 #include "services/ui/menu_window.hpp"
 #include "tests/support/journey_test.hpp"
 
@@ -75,14 +76,47 @@ TEST_P(Menus, OpenOneAtATimeSaveTheBackpacksAndEscapeClosesTheLast)
     Press(Key::I);
     EXPECT_EQ(OpenOf(all), Windows{});
 
+    // The placeholder ad covers the window: Escape closes the ad, as its close button does, and only the ad.
     Open("RebirthButton");
     Open("FreeSpeedButton");
-    // The placeholder ad covers the window, so Escape does not reach it.
+    ASSERT_TRUE(IsShowing("Placeholder ad"));
     Escape();
+    EXPECT_FALSE(IsShowing("Placeholder ad"));
     EXPECT_EQ(OpenOf(all), Windows{"RebirthWindow"});
-    game->Wait(4);
     Escape();
     EXPECT_EQ(OpenOf(all), Windows{});
+}
+
+TEST_P(Menus, EscapeClosesTheRatingPromptWhereItHasACloseButton)
+{
+    struct Case {
+        const char* answer;
+        const char* windowBelow;
+        const char* opensIt;
+    };
+    for (const Case& test :
+         {Case{"RateYes", "SettingsWindow", "SettingsButton"}, Case{"RateNo", "EggBackpack", "EggBackpackButton"},
+          Case{"RateYes", "IndexWindow", "IndexButton"}}) {
+        SCOPED_TRACE(test.windowBelow);
+        // The prompt opens once in a game, so each case has a game of its own.
+        Launch();
+        Open(test.opensIt);
+        RatePanel::Instance()->OpenRatePanel();
+        game->Wait(0.5);
+
+        // The first page has no close button, and Escape does not reach the window below it.
+        Escape();
+        EXPECT_TRUE(IsShowing("Do you like the game?"));
+        EXPECT_EQ(OpenOf({test.windowBelow}), Windows{test.windowBelow});
+
+        Open(test.answer);
+        Escape();
+        EXPECT_FALSE(RatePanel::Instance()->_back->IsActive());
+        EXPECT_EQ(OpenOf({test.windowBelow}), Windows{test.windowBelow});
+        Escape();
+        EXPECT_EQ(OpenOf({test.windowBelow}), Windows{});
+        EXPECT_TRUE(game->TheHost().openedUrls.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Menus, BothControls(), ControlsName);
