@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 namespace OnScreen {
+namespace {
 
 Rect Around(std::span<const Vec2> points)
 {
@@ -20,6 +21,19 @@ Rect Around(std::span<const Vec2> points)
     }
     return around;
 }
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::string Describe(const Rect& rectangle)
+{
+    return fmt::format(" at {:.0f}..{:.0f} x {:.0f}..{:.0f}", rectangle.min.x, rectangle.max.x, rectangle.min.y,
+                       rectangle.max.y);
+}
+
+} // namespace
 
 Rect Models(const Object& object)
 {
@@ -55,17 +69,6 @@ Rect WayAhead(const Object& character)
     const Vec3 horizon = head + Normalized(Flat(camera.Owner().Forward())) * 1000.0f;
     return {Vec2(camera.WorldToScreenPoint(head - aside)),
             Vec2(camera.WorldToScreenPoint(head + aside).x, camera.WorldToScreenPoint(horizon).y)};
-}
-
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-std::string Describe(const Rect& rectangle)
-{
-    return fmt::format(" at {:.0f}..{:.0f} x {:.0f}..{:.0f}", rectangle.min.x, rectangle.max.x, rectangle.min.y,
-                       rectangle.max.y);
 }
 
 testing::AssertionResult HeldInSight(const Rect& held, const Rect& wayAhead, std::span<const Rect> prompts)

@@ -5,23 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <span>
-#include <string>
 
 class Object;
 
 /// Where things are seen on the main camera's screen, in pixels from the bottom left.
 namespace OnScreen {
 
-Rect Around(std::span<const Vec2> points);
 /// The box around what the models of the object and its children show at rest.
 Rect Models(const Object& object);
 /// The box around an interface element.
 Rect Element(const Object& element);
 /// The way ahead of someone seen from behind: the strip over their head, as wide as they are, up to the horizon.
 Rect WayAhead(const Object& character);
-bool Overlap(const Rect& a, const Rect& b);
-/// For a failure message.
-std::string Describe(const Rect& rectangle);
 /// Whether what the character holds is seen beside it, and so in sight, but neither over its head nor on a prompt.
 testing::AssertionResult HeldInSight(const Rect& held, const Rect& wayAhead, std::span<const Rect> prompts);
 
