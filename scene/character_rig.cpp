@@ -5,7 +5,7 @@
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/model.hpp"
 #include "engine/render/trail_renderer.hpp"
-#include "player/character/carry_stack.hpp"
+#include "player/character/side_carry.hpp"
 #include "player/trails/player_trail_visuals.hpp"
 #include "scene/player_content.hpp"
 
@@ -43,8 +43,14 @@ Object& BuildCharacterRig(Object& character, const Model& model)
 Object& AddCarryPoint(Object& character, std::string name)
 {
     Object& point = character.CreateChild(std::move(name), {0, 1.8f, 0.1f});
-    // At full size the largest eggs and pets would fill the view.
+    // At full size the largest Mubbles would fill the view.
     point.SetLocalScale(0.85f);
-    character.GetOrAdd<CarryStack>().Add(point);
+    return point;
+}
+
+Object& AddArmCarryPoint(Object& character, std::string name)
+{
+    Object& point = character.CreateChild(std::move(name));
+    point.Add<SideCarry>();
     return point;
 }

@@ -116,7 +116,8 @@ void BuildBotTemplate(const Data& tuning)
     Object& root = Object::CreateTemplate("Bot");
     BuildCharacterRig(root, Model::Get("rival_1"));
     BotAgent& agent = root.Add<BotAgent>();
-    agent.carryPoint = AddCarryPoint(root, "BotCarryPoint");
+    agent.carryPoint = AddArmCarryPoint(root, "BotCarryPoint");
+    agent.carryBoolParam = ArmCarryPose;
 
     BotBrain& brain = root.Add<BotBrain>();
     brain.nameplateTemplate = BuildNameplateTemplate();

@@ -9,15 +9,16 @@
 /// only one taller still rises above `top`. Loads are measured at rest, so one that moves its parts moves no point.
 ///
 /// A load is held smaller than it stands below an unscaled point, and the more so the larger it is: its height on the
-/// arm grows as the square root of that height, so that the smallest pet can be seen there and the largest leaves the
-/// way ahead clear.
+/// arm grows as the square root of that height, so that the smallest egg or pet can be seen there and the largest
+/// leaves the way ahead clear, while one twice as tall still looks larger.
 ///
 /// Lengths are in the parent's space, the character's. The point's position and scale there are this component's to
 /// set; its rotation is left alone.
 class SideCarry : public Component {
 public:
     /// The height at which a load is held as tall as it stands; a taller one is held smaller, a shorter one larger.
-    float trueHeight = 1.1f;
+    /// So low, the largest eggs keep under the prompt of the egg just ahead at a camp.
+    float trueHeight = 0.9f;
     /// The x of the load's side nearest the character.
     float innerSide = 0.5f;
     /// The height of the arm that a small load sits on.

@@ -42,7 +42,8 @@ void BuildTheft(const Stage& stage)
     Object& player = *PlayerLookup::Find();
     EggCarryController& hands = player.Add<EggCarryController>();
     hands.safeBoundary = safeLine;
-    hands.carryPoint = AddCarryPoint(player, "EggCarryPoint");
+    hands.carryPoint = AddArmCarryPoint(player, "EggCarryPoint");
+    hands.carryBoolName = ArmCarryPose;
 
     EggGameHud& hud = Object::Create("EggGameHud").Add<EggGameHud>();
     AddRunBanner(stage.notices, hud);

@@ -7,7 +7,7 @@
 #include "heist/pets/pet_income_popup.hpp"
 #include "heist/pets/pet_pen.hpp"
 #include "heist/pets/pet_world_label.hpp"
-#include "player/character/side_carry.hpp"
+#include "scene/character_rig.hpp"
 #include "scene/pets/pet_index_window.hpp"
 #include "scene/pets/placed_pets_window.hpp"
 #include "scene/pets/sell_shop.hpp"
@@ -40,15 +40,12 @@ void BuildPetPen()
         eggPen->Owner().Add<PetPen>().placementMask = eggPen->placementMask;
 }
 
-/// A pet is held on the right arm, not over the head with eggs and Mubbles: a big one there would hide the way ahead.
 void BuildPetCarrier()
 {
     Object& player = *PlayerLookup::Find();
-    Object& arm = player.CreateChild("PetCarryPoint");
-    arm.Add<SideCarry>();
     PetCarryController& carrier = player.Add<PetCarryController>();
-    carrier.carryPoint = arm;
-    carrier.carryBoolName = "HoldPet";
+    carrier.carryPoint = AddArmCarryPoint(player, "PetCarryPoint");
+    carrier.carryBoolName = ArmCarryPose;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/core/assets.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
@@ -6,6 +8,7 @@
 #include "heist/camps/egg_carry_controller.hpp"
 #include "heist/camps/egg_guard.hpp"
 #include "heist/camps/egg_pickup.hpp"
+#include "heist/eggs/egg_catalog.hpp"
 #include "heist/eggs/egg_inventory.hpp"
 #include "heist/eggs/egg_pen.hpp"
 #include "heist/eggs/placed_egg.hpp"
@@ -17,6 +20,7 @@
 #include "player/speed/speed_manager.hpp"
 #include "scene/layout.hpp"
 #include "tests/support/journey_test.hpp"
+#include "tests/support/on_screen.hpp"
 
 namespace {
 
@@ -26,12 +30,28 @@ void SendRivalsAway()
     GameDriver::Named(BotSpawner::RootName).Destroy();
 }
 
+EggPen& Pen()
+{
+    return *Scene::Find<EggPen>();
+}
+
+void WalkIntoThePen(GameDriver& game)
+{
+    game.Walk({-4, 0, -8});
+    game.Walk(Pen().PlacementCenter());
+    game.Wait(0.5);
+}
+
+void TapThePenAhead(GameDriver& game)
+{
+    game.TapWorld(Flat(Pen().PlacementCenter()) + Vec3(1.5f, 0, 2));
+}
+
 class EggHeist : public JourneyByEitherControls {
 protected:
     static EggCarryController& Hands() { return *EggCarryController::Instance(); }
     static DayNightCycleController& Cycle() { return *DayNightCycleController::Instance(); }
     static PetCollection& Pets() { return *PetCollection::Instance(); }
-    static EggPen& Pen() { return *Scene::Find<EggPen>(); }
     static double Cash() { return CashManager::Instance()->Cash(); }
     static Vec3 PlayerPosition() { return GameDriver::Player().Position(); }
     static Vec3 Start() { return WorldLayout::Get().PlaceNamed("Start").position; }
@@ -49,15 +69,6 @@ protected:
     {
         game->Walk({PlayerPosition().x, 0, -2}, 0.5f, [] { return !Hands().IsCarryingStolenEgg(); });
     }
-
-    void WalkIntoThePen()
-    {
-        game->Walk({-4, 0, -8});
-        game->Walk(Pen().PlacementCenter());
-        game->Wait(0.5);
-    }
-
-    void TapThePenAhead() { game->TapWorld(Flat(Pen().PlacementCenter()) + Vec3(1.5f, 0, 2)); }
 };
 
 TEST_P(EggHeist, AForestEggBecomesAPetThatEarnsAndIsSold)
@@ -69,8 +80,8 @@ TEST_P(EggHeist, AForestEggBecomesAPetThatEarnsAndIsSold)
     ASSERT_TRUE(Hands().IsHoldingInventoryEgg()) << "a new player outruns the Forest guard";
     EXPECT_TRUE(IsShowing("YOU STOLE AN EGG!"));
 
-    WalkIntoThePen();
-    TapThePenAhead();
+    WalkIntoThePen(*game);
+    TapThePenAhead(*game);
     ASSERT_EQ(Pen().PlacedEggs().size(), 1u);
     const std::int64_t wait = Pen().PlacedEggs()[0]->RemainingSeconds();
     EXPECT_GT(wait, 0);
@@ -87,7 +98,7 @@ TEST_P(EggHeist, AForestEggBecomesAPetThatEarnsAndIsSold)
     game->Walk(Pen().PlacementCenter());
     game->Wait(0.5);
     const double beforeEarning = Cash();
-    TapThePenAhead();
+    TapThePenAhead(*game);
     ASSERT_EQ(Pets().EquippedCount(), 1);
     game->Wait(5);
     EXPECT_NEAR(Cash() - beforeEarning, 5 * pet.IncomePerSecond(), 1.01 * pet.IncomePerSecond());
@@ -140,6 +151,69 @@ TEST_P(EggHeist, TheLakeGuardCatchesANewPlayerAndNightfallEndsTheNextTheft)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EggHeist, BothControls(), ControlsName);
+
+using EggInHands = JourneyOnEachScreen;
+
+TEST_P(EggInHands, OfTheLargestSizeLeaveTheWayAheadAndThePromptsInSight)
+{
+    SendRivalsAway();
+    // It would turn the camera to the pen as soon as an egg is stolen.
+    EggTutorialManager::Instance()->DestroyComponent();
+    EggCarryController& hands = *EggCarryController::Instance();
+    const std::vector<EggDefinition>& kinds = Assets::Require<EggCatalog>(EggCatalog::AssetName).eggs;
+    const auto held = [] { return OnScreen::Models(GameDriver::Named("HeldEgg")); };
+    const auto inSight = [&] {
+        const Rect prompt = OnScreen::Element(GameDriver::Named("InteractionPanel/Interaction"));
+        return OnScreen::HeldInSight(held(), OnScreen::WayAhead(GameDriver::Player()), {&prompt, 1});
+    };
+
+    // Stolen, and carried past the next egg of the camp, whose prompt comes up.
+    const EggPickup& next = *GameDriver::Named("ForestCamp/Nest3").GetInChildren<EggPickup>();
+    game->Teleport(next.Owner().Position() - Vec3(0, 0, 4));
+    game->Walk(next.Owner().Position(), 0.25f, [&] { return next.IsPlayerInside(); });
+    game->Wait(1);
+    // Taken from out of sight, so that the prompt stays up.
+    Object& elsewhere = Object::Create("Loot");
+    elsewhere.SetPosition({0, -20, 0});
+    EggPickup& loot = elsewhere.Add<EggPickup>();
+    for (const EggDefinition& kind : kinds) {
+        loot.Setup(&kind, nullptr, -1, EggSizeSystem::MaximumSize);
+        ASSERT_TRUE(hands.TrySteal(&loot, &kind));
+        game->Step();
+        EXPECT_TRUE(inSight()) << kind.id << " stolen";
+        hands.ClearHandsForNight();
+    }
+
+    // From the inventory, at home by a planted egg, whose prompt comes up.
+    EggInventory& inventory = *EggInventory::Instance();
+    inventory.SelectQuickSlot(inventory.TryAdd(&kinds.front(), kinds.front().area, 1));
+    WalkIntoThePen(*game);
+    TapThePenAhead(*game);
+    ASSERT_EQ(Pen().PlacedEggs().size(), 1u);
+    const PlacedEgg& planted = *Pen().PlacedEggs()[0];
+    game->Teleport(planted.Owner().Position() - Vec3(0, 0, 4));
+    game->Walk(planted.Owner().Position(), 0.25f, [&] { return planted.IsPlayerInside(); });
+    game->Wait(1);
+    const auto holdFromTheInventory = [&](const EggDefinition& kind, float size) {
+        const int slot = inventory.TryAdd(&kind, kind.area, size);
+        inventory.SelectQuickSlot(slot);
+        game->Step();
+        return slot;
+    };
+    for (const EggDefinition& kind : kinds) {
+        int slot = holdFromTheInventory(kind, EggSizeSystem::MinimumSize);
+        const float smallest = held().Height();
+        inventory.RemoveQuickAt(slot);
+        slot = holdFromTheInventory(kind, EggSizeSystem::MaximumSize);
+        EXPECT_TRUE(inSight()) << kind.id << " from the inventory";
+        // In sight at the smallest size too, and clearly larger at the largest.
+        EXPECT_GT(smallest, Screen::Size().y / 20) << kind.id;
+        EXPECT_GT(held().Height(), 2 * smallest) << kind.id;
+        inventory.RemoveQuickAt(slot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EggInHands, ThreeScreens(), ScreenName);
 
 using NightBarrier = JourneyTest;
 

@@ -1,7 +1,4 @@
 #include "engine/core/assets.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/mesh_renderer.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "heist/eggs/egg_size_system.hpp"
 #include "heist/pets/pet_catalog.hpp"
@@ -13,6 +10,7 @@
 #include "player/economy/cash_manager.hpp"
 #include "services/text/game_localization.hpp"
 #include "tests/support/journey_test.hpp"
+#include "tests/support/on_screen.hpp"
 
 #include <set>
 
@@ -27,50 +25,6 @@ const std::vector<PetDefinition>& ShippedKinds()
     return Assets::Require<PetCatalog>(PetCatalog::AssetName).pets;
 }
 
-Rect Around(std::span<const Vec2> points)
-{
-    Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& point : points) {
-        around.min = glm::min(around.min, point);
-        around.max = glm::max(around.max, point);
-    }
-    return around;
-}
-
-/// Where the held pet is drawn, as the box around its model at rest.
-Rect HeldPetOnScreen()
-{
-    const Bounds bounds = GameDriver::Named("HeldPet").Get<MeshRenderer>()->WorldBounds();
-    std::vector<Vec2> corners;
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
-                          i & 4 ? bounds.max.z : bounds.min.z};
-        corners.emplace_back(Camera::Main()->WorldToScreenPoint(corner));
-    }
-    return Around(corners);
-}
-
-Rect OnScreen(const Object& element)
-{
-    const RectTransform& rectangle = *element.Get<RectTransform>();
-    const Rect local = rectangle.LocalRect();
-    const Vec2 corners[] = {*rectangle.LocalToScreen(local.min), *rectangle.LocalToScreen(local.max),
-                            *rectangle.LocalToScreen({local.min.x, local.max.y}),
-                            *rectangle.LocalToScreen({local.max.x, local.min.y})};
-    return Around(corners);
-}
-
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-std::string Describe(const Rect& rectangle)
-{
-    return fmt::format(" at {:.0f}..{:.0f} x {:.0f}..{:.0f}", rectangle.min.x, rectangle.max.x, rectangle.min.y,
-                       rectangle.max.y);
-}
-
 } // namespace
 
 TEST_F(PetInHands, OfTheLargestSizeLeaveTheWayAheadAndTheSellPromptsInSight)
@@ -81,27 +35,16 @@ TEST_F(PetInHands, OfTheLargestSizeLeaveTheWayAheadAndTheSellPromptsInSight)
     game->Teleport(shop.Position() - Vec3(0, 0, 4));
     game->Walk(shop.Position(), 0.25f, [] { return Scene::Find<PetSellZone>()->IsPlayerInside(); });
     game->Wait(1);
-    const Rect prompts[] = {OnScreen(GameDriver::Named("SellSelectedInteractionPanel/Interaction")),
-                            OnScreen(GameDriver::Named("SellInventoryInteractionPanel/Interaction"))};
-
-    // The way ahead: the strip over the player's head, as wide as the player, up to the horizon.
-    const Camera& camera = *Camera::Main();
-    const Vec3 head = player.Position() + Vec3(0, 1.85f, 0);
-    const Rect ahead{Vec2(camera.WorldToScreenPoint(head - Vec3(0.4f, 0, 0))),
-                     Vec2(camera.WorldToScreenPoint(head + Vec3(0.4f, 0, 0)).x,
-                          camera.WorldToScreenPoint(head + Vec3(0, 0, 1000)).y)};
+    const Rect prompts[] = {OnScreen::Element(GameDriver::Named("SellSelectedInteractionPanel/Interaction")),
+                            OnScreen::Element(GameDriver::Named("SellInventoryInteractionPanel/Interaction"))};
+    const Rect ahead = OnScreen::WayAhead(player);
     ASSERT_GT(ahead.Height(), 0);
 
     PetCollection& pets = *PetCollection::Instance();
     for (const PetDefinition& kind : ShippedKinds()) {
         const PetRecord* pet = pets.Add(&kind, kind.area, EggSizeSystem::MaximumSize, true);
         game->Step();
-        const Rect held = HeldPetOnScreen();
-        // Beside the player, and so in sight, but not over its head.
-        EXPECT_LT(held.min.x, ahead.max.x + ahead.Width()) << kind.id << Describe(held);
-        EXPECT_FALSE(Overlap(held, ahead)) << kind.id << Describe(held);
-        for (const Rect& prompt : prompts)
-            EXPECT_FALSE(Overlap(held, prompt)) << kind.id << Describe(held);
+        EXPECT_TRUE(OnScreen::HeldInSight(OnScreen::Models(GameDriver::Named("HeldPet")), ahead, prompts)) << kind.id;
         pets.Remove(pet->Uid);
     }
 }

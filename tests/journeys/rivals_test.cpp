@@ -1,14 +1,21 @@
+#include "engine/core/assets.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/animator.hpp"
+#include "heist/bots/bot_agent.hpp"
 #include "heist/bots/bot_brain.hpp"
 #include "heist/bots/bot_spawner.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_carry_controller.hpp"
 #include "heist/camps/egg_guard.hpp"
 #include "heist/camps/egg_pickup.hpp"
+#include "heist/eggs/egg_catalog.hpp"
 #include "heist/eggs/egg_inventory.hpp"
+#include "heist/eggs/egg_size_system.hpp"
+#include "heist/pets/pet_catalog.hpp"
 #include "heist/pets/pet_collection.hpp"
 #include "player/economy/cash_manager.hpp"
+#include "scene/character_rig.hpp"
 #include "sdk/tovask_sdk.hpp"
 #include "tests/support/journey_test.hpp"
 
@@ -123,6 +130,38 @@ TEST_F(Rivals, EveryCampButTheForestsHasARival)
     ASSERT_EQ(guards.size(), 14u);
     for (const EggGuard* guard : guards)
         EXPECT_EQ(robbed.contains(guard->Area()), guard->Area() != PetArea::Forest) << guard->Owner().Path();
+}
+
+TEST_F(Rivals, HoldAnEggOrAPetOnTheArmAsThePlayerDoes)
+{
+    const Object& rival = GameDriver::Named("Bot_Blaze");
+    rival.Get<BotBrain>()->SetEnabled(false);
+    BotAgent& body = *rival.Get<BotAgent>();
+    const Object& player = GameDriver::Player();
+    ASSERT_EQ(body.CarryPoint()->Parent(), &rival);
+    const auto expectHeldAlike = [&](std::string_view held, std::string_view rivals) {
+        game->Step();
+        const Object& theirs = GameDriver::Named(rivals);
+        const Object& ours = GameDriver::Named(held);
+        // Both points are the characters' own children, and the models sit at their middles.
+        ASSERT_EQ(theirs.Parent(), body.CarryPoint());
+        EXPECT_LT(Distance(theirs.Parent()->LocalPosition(), ours.Parent()->LocalPosition()), 1e-4f);
+        EXPECT_LT(Distance(theirs.Parent()->LocalScale(), ours.Parent()->LocalScale()), 1e-4f);
+        EXPECT_LT(Distance(theirs.LocalScale(), ours.LocalScale()), 1e-4f);
+        for (const Object* character : {&rival, &player})
+            EXPECT_TRUE(character->GetInChildren<Animator>()->GetBool(ArmCarryPose)) << character->Name();
+    };
+
+    const EggDefinition& egg = Assets::Require<EggCatalog>(EggCatalog::AssetName).eggs.back();
+    EggInventory& inventory = *EggInventory::Instance();
+    inventory.SelectQuickSlot(inventory.TryAdd(&egg, egg.area, EggSizeSystem::MaximumSize));
+    body.ShowEgg(&egg, EggSizeSystem::MaximumSize);
+    expectHeldAlike("HeldEgg", "BotHeldEgg");
+
+    const PetDefinition& pet = Assets::Require<PetCatalog>(PetCatalog::AssetName).pets.back();
+    PetCollection::Instance()->Add(&pet, pet.area, EggSizeSystem::MaximumSize, true);
+    body.ShowPet(&pet, EggSizeSystem::MaximumSize);
+    expectHeldAlike("HeldPet", "BotHeldPet");
 }
 
 TEST_F(Rivals, ThePlayerSnatchesAReservedEggAndTheBotGetsAnother)

@@ -1,7 +1,6 @@
 #include "engine/render/animator.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
-#include "player/character/carry_stack.hpp"
 #include "player/character/carrying_pose.hpp"
 #include "player/character/side_carry.hpp"
 #include "tests/support/player_test.hpp"
@@ -132,43 +131,17 @@ TEST_F(Character, KeepsItsArmsUpWhileAnyCarrierHoldsSomething)
 TEST_F(Character, TakesEachCarriersOwnPoseForAsLongAsThatCarrierHoldsSomething)
 {
     CarryingPose::Set(&Animation(), "PickUp", *wallet, true);
-    CarryingPose::Set(&Animation(), "HoldPet", *speed, true);
+    CarryingPose::Set(&Animation(), "HoldOnArm", *speed, true);
     EXPECT_TRUE(Animation().GetBool("PickUp"));
-    EXPECT_TRUE(Animation().GetBool("HoldPet"));
+    EXPECT_TRUE(Animation().GetBool("HoldOnArm"));
 
     CarryingPose::Set(&Animation(), "PickUp", *wallet, false);
     EXPECT_FALSE(Animation().GetBool("PickUp")) << "what another carrier holds keeps its own pose only";
-    EXPECT_TRUE(Animation().GetBool("HoldPet"));
+    EXPECT_TRUE(Animation().GetBool("HoldOnArm"));
     CarryingPose::Set(&Animation(), "PickUp", *speed, false);
-    EXPECT_TRUE(Animation().GetBool("HoldPet")) << "letting go under one name leaves the other alone";
-    CarryingPose::Set(&Animation(), "HoldPet", *speed, false);
-    EXPECT_FALSE(Animation().GetBool("HoldPet"));
-}
-
-TEST_F(Character, StandsWhatOneCarrierHoldsOnWhatAnotherHolds)
-{
-    Object& body = player->Owner();
-    CarryStack& stack = body.Add<CarryStack>();
-    Object& lower = body.CreateChild("Lower", {0, 1.8f, 0});
-    Object& upper = body.CreateChild("Upper", {0, 1.8f, 0});
-    stack.Add(lower);
-    stack.Add(upper);
-    const auto bounds = [](Object& held) { return held.Get<MeshRenderer>()->WorldBounds(); };
-
-    Object& creature = Model::Of(Primitive::Sphere).Instantiate(&upper);
-    Step();
-    EXPECT_FLOAT_EQ(upper.Position().y, 1.8f) << "alone, it is not lifted";
-
-    Object& egg = Model::Of(Primitive::Cube).Instantiate(&lower);
-    egg.SetLocalScale({1, 3, 1});
-    Step();
-    EXPECT_FLOAT_EQ(lower.Position().y, 1.8f);
-    EXPECT_NEAR(bounds(creature).min.y, bounds(egg).max.y, 1e-4f);
-
-    egg.Destroy();
-    Step();
-    Step();
-    EXPECT_FLOAT_EQ(upper.Position().y, 1.8f);
+    EXPECT_TRUE(Animation().GetBool("HoldOnArm")) << "letting go under one name leaves the other alone";
+    CarryingPose::Set(&Animation(), "HoldOnArm", *speed, false);
+    EXPECT_FALSE(Animation().GetBool("HoldOnArm"));
 }
 
 TEST_F(Character, HoldsALoadOnItsArmAndKeepsATallerOneUnderTheTopOrOnTheGround)
