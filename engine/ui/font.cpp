@@ -148,7 +148,7 @@ const Font::LineReach& Font::Reach()
                 reach->bottom = std::min(reach->bottom, glyph.shape.Extent().min.y);
             }
         };
-        for (const auto [first, last] : Ranges) {
+        for (const auto& [first, last] : Ranges) {
             for (char32_t letter = first; letter <= last; ++letter)
                 take(letter);
         }
