@@ -22,12 +22,12 @@ constexpr LanguageChoice Languages[GameLanguageCount] = {
     {"flag_tr", "Türkçe"},  {"flag_vi", "Tiếng Việt"}, {"flag_fr", "Français"}, {"flag_uk", "Українська"},
 };
 
-void AddLanguageButton(Object& grid, int index)
+void AddLanguageButton(Object& grid, TextGroup& names, int index)
 {
     const std::string name(LanguageSelectionButton::ButtonNames[index]);
     const auto choice = UI::AddButton(grid, name, UI::Sized({}), {});
-    UI::AddIcon(choice.Owner(), "Flag", UI::FromTop(10, 72), Sprite(Languages[index].flag));
-    UI::AddText(choice.Owner(), "Text", UI::FromBottom(16, 42, 14), Languages[index].ownName, {.size = 32});
+    UI::AddIcon(choice.Owner(), "Flag", UI::FromTop(9, 61), Sprite(Languages[index].flag));
+    names.Add(UI::AddText(choice.Owner(), "Text", UI::FromBottom(7, 62, 12), Languages[index].ownName, {.size = 30}));
     choice.Owner().Add<ButtonScaleAnimation>()._maxScaleValue = 1.06f;
 
     const auto markIfCurrent = [&face = choice.face, language = static_cast<GameLanguage>(index)] {
@@ -77,10 +77,12 @@ void BuildSettingsWindow(const Stage& stage)
     const auto window = UI::AddWindow(stage.menus, "SettingsWindow", UI::At(Anchor::Center, {0, 110}, {1100, 740}),
                                       {.title = "Settings", .icon = "gear", .closeName = "SettingsClose"});
     window.root.SetActive(false);
-    UI::AddLabel(window.body, "Languages", UI::FromTop(-8, 52), "Languages", {.size = 38, .color = Palette::QuietText});
-    Object& grid = UI::AddGrid(window.body, "LanguageButtons", UI::FromTop(48, 280), {251, 135}, 10);
+    UI::AddLabel(window.body, "Languages", UI::FromTop(-12, 58), "Languages",
+                 {.size = 28, .color = Palette::QuietText});
+    Object& grid = UI::AddGrid(window.body, "LanguageButtons", UI::FromTop(46, 290), {251, 140}, 10);
+    auto& names = grid.Add<TextGroup>();
     for (int i = 0; i < GameLanguageCount; ++i)
-        AddLanguageButton(grid, i);
+        AddLanguageButton(grid, names, i);
     AddMusic(AddOptionRow(window.body, "MusicRow", 122, "music_on", "Music"));
     AddOptionRow(window.body, "SlowModeRow", 0, "snail", "Slow mode:");
 
