@@ -15,7 +15,7 @@
 namespace {
 
 // The list takes one half of the room for windows, as a backpack does, and leaves the other half to the pen.
-constexpr Vec2 WindowSize{640, 740};
+constexpr Vec2 WindowSize{680, 740};
 constexpr float HalfAcross = 325;
 constexpr float Lift = 110;
 // Where a hatching shows, in metres: from the egg up past the pet at the top of its jump, and across the pet.
@@ -108,24 +108,36 @@ private:
     Tween slide;
 };
 
+/// The ad's icon is small, so that the longest words for opening now have the room for two lines beside it.
+void MakeRoomForTwoLines(const UI::ButtonParts& skip)
+{
+    constexpr float IconSide = 62;
+    constexpr float Margin = 14;
+    skip.icon->Rectangle().Place(Anchor::Left, {Margin + IconSide / 2, 3}, Vec2(IconSide));
+    RectTransform& words = skip.text->Rectangle();
+    words.SetOffsetMin({Margin + IconSide + 4, words.OffsetMin().y});
+    words.SetOffsetMax({-Margin + 2, words.OffsetMax().y});
+    skip.text->wrap = true;
+}
+
 EggHatchRow& CreateRowTemplate()
 {
     Object& card =
-        UI::AddPanel(Object::CreateTemplate("HatchList"), "Row", UI::Sized({560, 130}), Palette::Card).Owner();
+        UI::AddPanel(Object::CreateTemplate("HatchList"), "Row", UI::Sized({600, 136}), Palette::Card).Owner();
     EggHatchRow& row = card.Add<EggHatchRow>();
     UI::AddIcon(card, "Glow", UI::At(Anchor::Left, {60, 0}, Vec2(116)), Sprite("glow"));
     row.eggIcon = UI::AddIcon(card, "EggIcon", UI::At(Anchor::Left, {60, 2}, Vec2(92)));
 
     Text& timer =
-        UI::AddText(card, "Timer", UI::Inset({.left = 168, .right = 254}), {}, {.size = 46, .alignment = Anchor::Left});
+        UI::AddText(card, "Timer", UI::Inset({.left = 168, .right = 294}), {}, {.size = 46, .alignment = Anchor::Left});
     UI::AddIcon(timer.Owner(), "Clock", UI::At(Anchor::Left, {-28, 0}, Vec2(48)), Sprite("clock"));
     row.timerText = timer;
 
-    const UI::Placement right = UI::Pinned(Anchor::Right, {-14, 0}, {230, 100});
+    const UI::Placement right = UI::Pinned(Anchor::Right, {-12, 0}, {270, 116});
     const auto open = UI::AddButton(card, "Open", right, {.text = "Open", .fontSize = 46});
     const auto skip = UI::AddButton(card, "SkipTime", right,
                                     {.color = Palette::Yellow, .icon = "video", .text = "Open Now", .fontSize = 32});
-    skip.text->wrap = true;
+    MakeRoomForTwoLines(skip);
     row.openButton = open.button;
     row.skipTime = skip.button;
     row.skipTimeText = skip.text;
