@@ -22,7 +22,7 @@ PetInventoryRow& BuildRowTemplate()
 
     PetInventoryRow& row = card.Add<PetInventoryRow>();
     Image& picture = UI::AddIcon(slot, "PetImage", UI::Fill(4));
-    Text& text = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = 12, .bottom = 12}), {},
+    Text& text = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = 6, .bottom = 6}), {},
                              {.size = 36, .alignment = Anchor::Left, .wrap = true});
     row.Setup(picture, text);
     UI::AddButton(card, "Action", UI::Pinned(Anchor::Right, {-12, 0}, {216, 98}),
@@ -30,20 +30,21 @@ PetInventoryRow& BuildRowTemplate()
     return row;
 }
 
-Text& AddFigure(Object& side, std::string name, float top, std::string icon, Color color)
+/// A plate high enough for two lines of the figure.
+Text& AddFigure(Object& side, std::string name, float top, float height, std::string icon, Color color)
 {
-    Object& plate = UI::AddPlate(side, name + "Plate", UI::FromTop(top, 92), Palette::Well).Owner();
+    Object& plate = UI::AddPlate(side, name + "Plate", UI::FromTop(top, height), Palette::Well).Owner();
     UI::AddIcon(plate, "Icon", UI::At(Anchor::Left, {48, 0}, Vec2(68)), Sprite(std::move(icon)));
-    return UI::AddText(plate, std::move(name), UI::Inset({.left = 94, .right = 14, .top = 6, .bottom = 6}), {},
+    return UI::AddText(plate, std::move(name), UI::Inset({.left = 94, .right = 14, .top = 4, .bottom = 4}), {},
                        {.size = 34, .color = color, .alignment = Anchor::Left, .wrap = true});
 }
 
 void AddCapacityOffer(Object& side)
 {
     Object& offer = UI::AddPanel(side, "ExpandSpace", UI::FromBottom(0, 230), Palette::Card).Owner();
-    UI::AddLabel(offer, "Title", UI::FromTop(14, 48, 18), "Expand Space", {.size = 38});
-    UI::AddText(offer, "Gain", UI::At(Anchor::Top, {-32, -86}, {70, 48}), "+1", {.color = Palette::Yellow});
-    UI::AddIcon(offer, "Paw", UI::At(Anchor::Top, {26, -86}, Vec2(48)), Sprite("paw"));
+    UI::AddLabel(offer, "Title", UI::FromTop(8, 62, 14), "Expand Space", {.size = 30});
+    UI::AddText(offer, "Gain", UI::At(Anchor::Top, {-30, -92}, {76, 60}), "+1", {.size = 29, .color = Palette::Yellow});
+    UI::AddIcon(offer, "Paw", UI::At(Anchor::Top, {26, -92}, Vec2(48)), Sprite("paw"));
     const auto buy = UI::AddButton(offer, "BuyPenPlace", UI::FromBottom(14, 100, 16), {.icon = "cash", .text = "$0"});
     auto& upgrade = buy.Owner().Add<PetPenCapacityUpgradeButton>();
     upgrade.priceText = buy.text;
@@ -73,9 +74,9 @@ void BuildPlacedPetsWindow(const Stage& stage)
         .color = Colors::White.WithAlpha(0.25f);
     view.content = UI::AddScrollList(window.body, UI::Inset({.right = SideWidth + 20})).content;
     view.rowTemplate = BuildRowTemplate();
-    view.activePetsText = AddFigure(side, "Slots", 0, "paw", Colors::White);
-    view.incomeText = AddFigure(side, "Income", 104, "cash", Palette::CashText);
-    const auto equipBest = UI::AddButton(side, "EquipBest", UI::FromTop(212, 118),
+    view.activePetsText = AddFigure(side, "Slots", 0, 88, "paw", Colors::White);
+    view.incomeText = AddFigure(side, "Income", 100, 104, "cash", Palette::CashText);
+    const auto equipBest = UI::AddButton(side, "EquipBest", UI::FromTop(216, 118),
                                          {.color = Palette::Blue, .icon = "star", .label = "Equip Best"});
     equipBest.text->wrap = true;
     view.equipBestButton = equipBest.button;
