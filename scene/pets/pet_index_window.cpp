@@ -29,7 +29,9 @@ PetIndexCard& BuildCardTemplate()
     UI::AddPlate(root, "Paper", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}), Colors::White);
     card.back = UI::AddPlate(root, "Back", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}));
     Image& icon = UI::AddIcon(root, "Icon", UI::Inset({.top = 6, .bottom = 48}));
-    Text& name = UI::AddText(root, "Name", UI::FromBottom(10, 44, 14), {}, {.size = 28, .wrap = true});
+    // A long name takes a second line, over the foot of the picture.
+    Text& name = UI::AddText(root, "Name", UI::FromBottom(14, 80, 8), {},
+                             {.size = 28, .alignment = Anchor::Bottom, .wrap = true});
     card.Setup(icon, name, rarity,
                {Palette::Grey, Palette::Green, Palette::Blue, Palette::Purple, Palette::Yellow, Palette::Red});
     return card;
@@ -49,11 +51,14 @@ PetIndexZoneView& BuildZoneTemplate()
     // The section moves the left edges of its grid and its bar, and sets the banner's width.
     const auto column = UI::At(Anchor::TopLeft, {18, -18}, {210, 272}, Anchor::TopLeft);
     Image& banner = UI::AddPlate(root, "Banner", column, Palette::Well);
-    Image& icon = UI::AddIcon(banner.Owner(), "Icon", UI::FromTop(14, 168, 14));
-    Text& title = UI::AddText(banner.Owner(), "Title", UI::FromBottom(6, 82, 10), {}, {.size = 36, .wrap = true});
+    Image& icon = UI::AddIcon(banner.Owner(), "Icon", UI::FromTop(14, 150, 14));
+    // Room for two lines, and for the longest word of a zone's name.
+    Text& title = UI::AddText(banner.Owner(), "Title", UI::FromBottom(4, 104, 2), {}, {.size = 36, .wrap = true});
 
     Slider& progress = AddProgress(root, "Progress", UI::FromTop(18, 46, 18));
-    Text& count = UI::AddText(progress.Owner(), "Count", UI::Fill(2), {}, {.size = 30});
+    // The digits are far shorter than the room that a line is given, and stay on the bar.
+    Text& count = UI::AddText(progress.Owner(), "Count", UI::Inset({.left = 2, .right = 2, .top = -8, .bottom = -8}),
+                              {}, {.size = 28});
     GridLayout& grid =
         *UI::AddGrid(root, "Cards", UI::Inset({.right = 18, .top = 76, .bottom = 18}), Vec2(200), 10).Get<GridLayout>();
     grid.alignment = Anchor::TopLeft;
@@ -97,7 +102,8 @@ void BuildPetIndexTemplate()
     Text& subtitle = UI::AddText(window.body, "Subtitle", UI::Span(Anchor::TopLeft, Anchor::Top, {8, -56}, {-16, 0}),
                                  {}, {.size = 34, .color = Palette::QuietText, .alignment = Anchor::Left});
     Slider& total = AddProgress(window.body, "Total", UI::Span(Anchor::Top, Anchor::TopRight, {0, -56}));
-    Text& count = UI::AddText(total.Owner(), "Count", UI::Fill(4), {}, {.size = 34});
+    Text& count = UI::AddText(total.Owner(), "Count", UI::Inset({.left = 4, .right = 4, .top = -6, .bottom = -6}), {},
+                              {.size = 30});
     const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 70}), 12);
 
     index.Setup({.overlay = overlay,
