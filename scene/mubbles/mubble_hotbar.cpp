@@ -41,14 +41,15 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
         stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {325, 110}, {640, 740}),
         {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
     window.root.SetActive(false);
-    UI::AddLabel(window.body, "Hint", UI::FromBottom(-14, 52), "Tap a Mubble to swap it into the hotbar",
+    // Two lines in the longest languages.
+    UI::AddLabel(window.body, "Hint", UI::FromBottom(-18, 96), "Tap a Mubble to swap it into the hotbar",
                  {.size = 28, .color = Palette::QuietText, .wrap = true});
 
     window.menu.group = UI::BackpacksGroup;
     window.menu.closesOnEscape = false;
     inventory.backpackRoot = window.root;
     inventory.backpackCloseButton = window.close;
-    inventory.backpackContent = UI::AddScrollGrid(window.body, UI::Inset({.bottom = 46}), Vec2(128)).content;
+    inventory.backpackContent = UI::AddScrollGrid(window.body, UI::Inset({.bottom = 82}), Vec2(128)).content;
 }
 
 } // namespace
