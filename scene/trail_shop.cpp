@@ -23,7 +23,7 @@ void BuildTrailManager()
         manager._trails.push_back(&trail);
 }
 
-TrailSlotUI& AddTrailRow(Object& list)
+TrailSlotUI& AddTrailRow(Object& list, TextGroup& names)
 {
     Image& background = UI::AddPanel(list, "TrailRow", UI::Sized({1000, 136}));
     Object& row = background.Owner();
@@ -34,13 +34,15 @@ TrailSlotUI& AddTrailRow(Object& list)
 
     UI::AddPlate(row, "IconWell", UI::At(Anchor::Left, {74, 0}, Vec2(112)), Palette::Shade);
     slot._trailImage = UI::AddIcon(row, "Icon", UI::At(Anchor::Left, {74, 0}, Vec2(104)));
-    slot._trailNameText = UI::AddText(row, "Name", UI::Pinned(Anchor::Left, {148, 24}, {340, 56}), {},
-                                      {.size = 42, .alignment = Anchor::Left});
-    slot._rarityText = UI::AddText(row, "Rarity", UI::Pinned(Anchor::Left, {148, -26}, {340, 42}), {},
-                                   {.size = 30, .color = Palette::QuietText, .alignment = Anchor::Left});
+    // The two lines' boxes overlap a little, the letters do not.
+    slot._trailNameText = UI::AddText(row, "Name", UI::Pinned(Anchor::Left, {148, 24}, {342, 74}), {},
+                                      {.size = 36, .alignment = Anchor::Left});
+    UI::JoinWithCopies(*slot._trailNameText, names);
+    slot._rarityText = UI::AddText(row, "Rarity", UI::Pinned(Anchor::Left, {148, -34}, {342, 56}), {},
+                                   {.size = 27, .color = Palette::QuietText, .alignment = Anchor::Left});
     Object& gain =
         UI::AddPlate(row, "Gain", UI::Pinned(Anchor::Right, {-290, 0}, {260, 72}), Palette::Shade, "pill").Owner();
-    slot._speedMultiplierText = UI::AddText(gain, "Multiplier", UI::Inset({.left = 20, .right = 20}), {},
+    slot._speedMultiplierText = UI::AddText(gain, "Multiplier", UI::Inset({.left = 10, .right = 10}), {},
                                             {.size = 36, .color = Palette::SpeedText});
 
     const UI::Placement buttonPlace = UI::Pinned(Anchor::Right, {-16, 0}, {260, 104});
@@ -58,15 +60,16 @@ void BuildTrailWindow(const Stage& stage)
     const auto window = UI::AddWindow(
         stage.menus, "TrailShopWindow", UI::At(Anchor::Center, {0, 110}, {1130, 740}),
         {.title = "Shop Trails", .icon = "trail", .accent = Palette::Purple, .closeName = "TrailShopClose"});
-    UI::AddLabel(window.body, "Hint", UI::FromTop(-8, 48), "Trails multiply treadmill training",
-                 {.size = 32, .color = Palette::QuietText});
+    UI::AddLabel(window.body, "Hint", UI::FromTop(-12, 58), "Trails multiply treadmill training",
+                 {.size = 28, .color = Palette::QuietText});
     const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 48}));
 
     TrailShopPanel& panel = window.root.Add<TrailShopPanel>();
     panel._panelCanvasGroup = window.root.Add<CanvasGroup>();
     panel._closeButton = window.close;
     panel._content = list.content;
-    panel._slotTemplate = AddTrailRow(list.content);
+    // The rows are copies of the template, and their names are put in this group as they are made.
+    panel._slotTemplate = AddTrailRow(list.content, list.content.Add<TextGroup>());
 }
 
 } // namespace
