@@ -15,13 +15,20 @@ namespace {
 constexpr Vec2 RowSize{916, 136};
 constexpr float RowSpacing = 12;
 
-SpeedUpgradeSlot& AddSpeedRow(Object& list, int amount)
+/// The labels that read alike in every row: the amounts, the speeds and the prices.
+struct LikeLabels {
+    TextGroup& amounts;
+    TextGroup& speeds;
+    TextGroup& prices;
+};
+
+SpeedUpgradeSlot& AddSpeedRow(Object& list, int amount, const LikeLabels& like)
 {
     const std::string number = std::to_string(amount);
     Object& row = UI::AddPanel(list, "SpeedRow" + number, UI::Sized(RowSize), Palette::Card).Owner();
     UI::AddIcon(row, "Icon", UI::At(Anchor::Left, {72, 0}, Vec2(104)), Sprite("shoe"));
-    UI::AddText(row, "Amount", UI::At(Anchor::Left, {186, 0}, {116, 80}), '+' + number,
-                {.size = 58, .color = Palette::Yellow});
+    like.amounts.Add(UI::AddText(row, "Amount", UI::At(Anchor::Left, {186, 0}, {116, 80}), '+' + number,
+                                 {.size = 58, .color = Palette::Yellow}));
     UI::AddPlate(row, "Well", UI::At(Anchor::Left, {436, 0}, {360, 84}), Palette::Well, "pill");
     UI::AddIcon(row, "Arrow", UI::At(Anchor::Left, {436, 0}, Vec2(48)), Sprite("arrow_right"));
     const auto buy = UI::AddButton(row, "BuySpeed" + number, UI::Pinned(Anchor::Right, {-16, 0}, {270, 104}),
@@ -33,6 +40,9 @@ SpeedUpgradeSlot& AddSpeedRow(Object& list, int amount)
     slot._currentSpeedText = UI::AddText(row, "Current", UI::At(Anchor::Left, {340, 0}, {136, 64}), {}, {.size = 44});
     slot._newSpeedText = UI::AddText(row, "New", UI::At(Anchor::Left, {532, 0}, {136, 64}), {},
                                      {.size = 44, .color = Palette::SpeedText});
+    like.speeds.Add(*slot._currentSpeedText);
+    like.speeds.Add(*slot._newSpeedText);
+    like.prices.Add(*buy.text);
     slot._priceText = buy.text;
     slot._buyButton = buy.button;
     slot._buttonImage = buy.face;
@@ -51,8 +61,9 @@ void BuildSpeedWindow(const Stage& stage)
 
     SpeedUpgradePanel& panel = window.root.Add<SpeedUpgradePanel>();
     panel._closeButton = window.close;
+    const LikeLabels like{list.Add<TextGroup>(), list.Add<TextGroup>(), list.Add<TextGroup>()};
     for (const int amount : amounts)
-        panel._slots.emplace_back(AddSpeedRow(list, amount));
+        panel._slots.emplace_back(AddSpeedRow(list, amount, like));
 }
 
 } // namespace

@@ -283,8 +283,10 @@ protected:
         static const std::vector<std::pair<const char*, std::regex>> likeOnes = [] {
             std::vector<std::pair<const char*, std::regex>> groups;
             for (const char* tail :
-                 {"LanguageButtons/*/Text", "HudCanvas/*Button/Text", "TrailShopWindow/*/Trail_*/Name",
-                  "SpeedShopWindow/*/Content/*/Title", "SellShop/*/Action"})
+                 {"LanguageButtons/*/Text", "HudCanvas/*Button/Text",
+                  "TrailShopWindow/Body/Viewport/Content/Trail_*/Name", "SpeedShopWindow/Body/Rows/*/Amount",
+                  "SpeedShopWindow/Body/Rows/*/Current", "SpeedShopWindow/Body/Rows/*/New",
+                  "SpeedShopWindow/Body/Rows/*/BuySpeed*/Text", "SellShop/*/Action"})
                 groups.emplace_back(tail, PathPattern(tail));
             return groups;
         }();
