@@ -10,14 +10,17 @@
 
 namespace {
 
-constexpr Vec2 CardSize{180, 356};
-constexpr float CardPitch = 190;
+/// The cards that go in are wide enough for the longest name of a rarity, those that may come out for a name.
+constexpr Vec2 InputSize{216, 370};
+constexpr Vec2 OutcomeSize{180, 370};
+constexpr float CardSpacing = 8;
 /// Dark enough for the colour of every rarity to be read on it.
 constexpr Color CardColor = Color::Hex(0x2A2566);
 
 FuseSlotUI& AddInputCell(Object& body, int index)
 {
-    const auto placement = UI::Pinned(Anchor::TopLeft, {static_cast<float>(index) * CardPitch, 0}, CardSize);
+    const auto placement =
+        UI::Pinned(Anchor::TopLeft, {static_cast<float>(index) * (InputSize.x + CardSpacing), 0}, InputSize);
     Object& cell = UI::AddPlate(body, fmt::format("FuseCell{}", index), placement, Palette::Well).Owner();
 
     FuseSlotUI& slot = cell.Add<FuseSlotUI>();
@@ -27,9 +30,10 @@ FuseSlotUI& AddInputCell(Object& body, int index)
 
     Object& card = UI::AddPanel(cell, "Filled", UI::Fill(), CardColor).Owner();
     slot._filledState = card;
-    slot._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(12, 150));
-    slot._nameText = UI::AddText(card, "Name", UI::FromTop(162, 42, 10), {}, {.size = 32});
-    slot._rarityText = UI::AddText(card, "Rarity", UI::FromTop(204, 36, 10), {}, {.size = 27});
+    // The boxes of the two lines overlap a little, the letters do not.
+    slot._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(10, 136));
+    slot._nameText = UI::AddText(card, "Name", UI::FromTop(144, 60, 8), {}, {.size = 29});
+    slot._rarityText = UI::AddText(card, "Rarity", UI::FromTop(202, 58, 6), {}, {.size = 28});
     slot._returnButton =
         UI::AddButton(cell, "ReturnButton", UI::FromBottom(10, 96, 10), {.label = "Take back", .fontSize = 30}).button;
     return slot;
@@ -38,14 +42,14 @@ FuseSlotUI& AddInputCell(Object& body, int index)
 FusionResultItemUI& AddOutcome(Object& body, std::string name, float x)
 {
     Object& well =
-        UI::AddPlate(body, name + "Well", UI::Pinned(Anchor::TopRight, {x, 0}, CardSize), Palette::Well).Owner();
+        UI::AddPlate(body, name + "Well", UI::Pinned(Anchor::TopRight, {x, 0}, OutcomeSize), Palette::Well).Owner();
     UI::AddIcon(well, "Unknown", UI::Sized(Vec2(96)), Sprite("question")).color = Colors::White.WithAlpha(0.35f);
 
     Object& card = UI::AddPanel(well, std::move(name), UI::Fill(), CardColor).Owner();
     UI::AddIcon(card, "Glow", UI::FromTop(24, 176), Sprite("rays")).color = Palette::Yellow.WithAlpha(0.6f);
     FusionResultItemUI& item = card.Add<FusionResultItemUI>();
     item._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(34, 156));
-    item._nameText = UI::AddText(card, "Name", UI::FromTop(204, 42, 10), {}, {.size = 32});
+    item._nameText = UI::AddText(card, "Name", UI::FromTop(196, 60, 8), {}, {.size = 29});
     item._probabilityText = UI::AddText(card, "Chance", UI::FromBottom(22, 72, 10), {}, {.size = 58});
     return item;
 }
@@ -88,7 +92,7 @@ void BuildFuseWindow(const Stage& stage)
 {
     Object& holder = UI::AddRect(stage.menus, "FusePanel", UI::Fill());
     const auto window =
-        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, 110}, {1280, 664}),
+        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, 110}, {1400, 680}),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
 
     FusePanel& panel = holder.Add<FusePanel>();
@@ -96,8 +100,14 @@ void BuildFuseWindow(const Stage& stage)
     panel._closeButton = window.close;
     for (int i = 0; i < FuseMachine::SlotCount; ++i)
         panel._inputSlots.emplace_back(AddInputCell(window.body, i));
-    UI::AddIcon(window.body, "Arrow", UI::At(Anchor::TopLeft, {798, -CardSize.y / 2}, Vec2(72)), Sprite("arrow_right"));
-    panel._resultItems = {AddOutcome(window.body, "SameTier", -CardPitch), AddOutcome(window.body, "NextTier", 0)};
+    // Between the cards that go in and those that may come out.
+    constexpr float InputsEnd = FuseMachine::SlotCount * (InputSize.x + CardSpacing) - CardSpacing;
+    constexpr float OutcomesWidth = 2 * OutcomeSize.x + CardSpacing;
+    UI::AddIcon(window.body, "Arrow",
+                UI::At(Anchor::Top, {(InputsEnd - OutcomesWidth) / 2, -InputSize.y / 2}, Vec2(56)),
+                Sprite("arrow_right"));
+    panel._resultItems = {AddOutcome(window.body, "SameTier", -(OutcomeSize.x + CardSpacing)),
+                          AddOutcome(window.body, "NextTier", 0)};
     AddTimer(window.body, panel);
     AddMainButton(window.body, panel);
 }
