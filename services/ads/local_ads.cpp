@@ -72,7 +72,8 @@ AdCard& BuildCard()
     Image& rays = UI::AddIcon(stage, "Rays", UI::Sized(Vec2(336)), Sprite("rays"));
     rays.Owner().Add<GlowRotator>([](GlowRotator& rotator) { rotator.rotationSpeed = 45; });
     UI::AddIcon(stage, "Icon", UI::Sized(Vec2(200)), Sprite("video"));
-    UI::AddLabel(window.body, "Note", UI::FromBottom(76, 164, 16),
+    // Three lines in the longest languages, set apart as far as their accents need.
+    UI::AddLabel(window.body, "Note", UI::FromBottom(70, 182, 16),
                  "This is a placeholder, not a real ad. Wait for the bar to fill to get your reward.", {.wrap = true});
 
     AdCard& card = screen.Add<AdCard>();
