@@ -119,6 +119,8 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
     if (tokens.empty())
         return;
 
+    // A line ends where the painted letters of the next word would pass the box, as that is where it overflows.
+    const float room = format.box.x - 2 * format.inkSide * fontSize + FitTolerance;
     std::size_t lineStart = 0;
     float x = 0;
     float lineWidth = 0;
@@ -148,7 +150,7 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
             lineWidth = std::max(lineWidth, x);
             break;
         case Token::Blank:
-            if (format.wrap && lineWidth > 0 && x + WidthOfNextWord(i) * fontSize > format.box.x + FitTolerance) {
+            if (format.wrap && lineWidth > 0 && x + WidthOfNextWord(i) * fontSize > room) {
                 while (i + 1 < tokens.size() && tokens[i + 1].kind == Token::Blank)
                     ++i;
                 if (i + 1 < tokens.size() && tokens[i + 1].kind == Token::Letter)

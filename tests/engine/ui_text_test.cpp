@@ -111,6 +111,32 @@ TEST_F(UiTextTest, LinesAreSetFarEnoughApartForTheirPaintedLettersNotToTouch)
     EXPECT_NEAR(inked[1] - inked[2], 24 * 1.15f, 0.01f);
 }
 
+TEST_F(UiTextTest, AWrappedLineEndsWhereItsInkWouldPassTheBox)
+{
+    const TextLook look{.bold = true, .outlineWidth = 0.11f, .outlineDrop = 0.05f};
+    const auto outlined = [&](std::string text, Vec2 size) -> Text& {
+        Text& label = Label(std::move(text), size);
+        label.look = look;
+        label.wrap = true;
+        return label;
+    };
+    // The letters of the line fit the box, and its outline would not: the last word goes down.
+    Text& measure = outlined("one two", {1000, 100});
+    const float letters = measure.Layout().size.x;
+    Text& narrow = outlined("one two", {letters + look.InkReach().side * 24, 100});
+    EXPECT_EQ(narrow.Layout().lineCount, 2);
+    EXPECT_FALSE(narrow.Overflows());
+
+    // So what shrinks to fit finds the size of two lines, and does not fall to that of one.
+    Text& row = outlined("Фіолетовий дух вогню ($22.26M/с)", {448, 112});
+    row.fontSize = 36;
+    row.minFontSize = 12;
+    row.shrinkToFit = true;
+    EXPECT_EQ(row.Layout().lineCount, 2);
+    EXPECT_GT(row.Layout().fontSize, 30);
+    EXPECT_FALSE(row.Overflows());
+}
+
 TEST_F(UiTextTest, LikeLabelsInAGroupTakeTheSizeOfTheOneThatShrinksMost)
 {
     auto& group = screen->Add<TextGroup>();
