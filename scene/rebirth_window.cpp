@@ -67,7 +67,10 @@ void BuildRebirthWindow(const Stage& stage)
     UI::AddLabel(window.body, "Warning", UI::FromTop(346, 84, 20),
                  "Your speed goes back to 20. You keep everything else.",
                  {.size = 30, .color = Palette::Yellow, .wrap = true});
-    rebirth._rebirthButton = UI::AddButton(window.body, "RebirthConfirm", UI::Pinned(Anchor::Bottom, {}, {520, 116}),
-                                           {.icon = "rebirth", .label = "Rebirth", .fontSize = 50})
-                                 .button;
+    const auto confirm = UI::AddButton(window.body, "RebirthConfirm", UI::Pinned(Anchor::Bottom, {}, {520, 116}),
+                                       {.icon = "rebirth", .label = "Rebirth", .fontSize = 50});
+    // The long words of some languages fill the button: a wider gap keeps them clear of the icon.
+    RectTransform& words = confirm.text->Rectangle();
+    words.SetOffsetMin(words.OffsetMin() + Vec2(8, 0));
+    rebirth._rebirthButton = confirm.button;
 }
