@@ -14,9 +14,10 @@
 
 namespace {
 
-// The list takes one half of the room for windows, as a backpack does, and leaves the other half to the pen.
+// The list takes one half of the room for windows, its inner edge by the middle as a backpack's is, and leaves the
+// other half to the pen.
 constexpr Vec2 WindowSize{680, 740};
-constexpr float HalfAcross = 325;
+constexpr float HalfAcross = 345;
 constexpr float Lift = 110;
 // Where a hatching shows, in metres: from the egg up past the pet at the top of its jump, and across the pet.
 constexpr float RevealHeight = 2.2f;
