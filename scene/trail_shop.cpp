@@ -37,7 +37,8 @@ TrailSlotUI& AddTrailRow(Object& list, TextGroup& names)
     // The two lines' boxes overlap a little, the letters do not.
     slot._trailNameText = UI::AddText(row, "Name", UI::Pinned(Anchor::Left, {148, 24}, {342, 74}), {},
                                       {.size = 36, .alignment = Anchor::Left});
-    UI::JoinWithCopies(*slot._trailNameText, names);
+    // The row is a template: each copy of the name joins the group as it wakes.
+    slot._trailNameText->group = names;
     slot._rarityText = UI::AddText(row, "Rarity", UI::Pinned(Anchor::Left, {148, -34}, {342, 56}), {},
                                    {.size = 27, .color = Palette::QuietText, .alignment = Anchor::Left});
     Object& gain =

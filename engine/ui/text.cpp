@@ -3,6 +3,8 @@
 #include "engine/ui/font.hpp"
 #include "engine/ui/painter.hpp"
 
+#include <algorithm>
+
 const TextLayout& Text::CachedLayout::For(const std::string& newText, const TextFormat& newFormat)
 {
     if (newText != text || newFormat != format) {
@@ -11,6 +13,13 @@ const TextLayout& Text::CachedLayout::For(const std::string& newText, const Text
         layout.Set(text, format);
     }
     return layout;
+}
+
+void Text::Wake()
+{
+    Graphic::Wake();
+    if (group)
+        group->Add(*this);
 }
 
 TextFormat Text::FormatAt(float size) const
@@ -70,7 +79,8 @@ void Text::Paint(Painter& painter, const Rect& rect) const
 
 void TextGroup::Add(Text& label)
 {
-    labels.emplace_back(label);
+    if (std::ranges::find(labels, &label, &Ref<Text>::Get) == labels.end())
+        labels.emplace_back(label);
     label.group = *this;
 }
 

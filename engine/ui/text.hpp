@@ -25,7 +25,8 @@ public:
     float minFontSize = 10;
     float lineSpacing = 1;
     TextLook look;
-    /// Like labels beside this one, which take one size with it.
+    /// Like labels beside this one, which take one size with it. A label joins its group when it wakes, and so does
+    /// each copy of it.
     Ref<TextGroup> group;
 
     Text() { pointerTarget = false; }
@@ -57,6 +58,7 @@ private:
 
     void Paint(Painter& painter, const Rect& rect) const override;
 
+    void Wake() override;
     TextFormat FormatAt(float size) const;
 
     mutable CachedLayout shown;
@@ -71,6 +73,7 @@ class TextGroup final : public Component {
 public:
     static constexpr int ExecutionOrder = EngineExecutionOrder;
 
+    /// Also sets the label's `group`. Adding a label twice adds it once.
     void Add(Text& label);
     float Share() const;
 

@@ -21,19 +21,6 @@ GridLayout& MakeGrid(Object& object, Vec2 cellSize, float spacing)
     return grid;
 }
 
-/// Puts the label on its object in a group when it wakes, which a copy of the object does too.
-class JoinsTextGroup final : public Component {
-public:
-    Ref<TextGroup> group;
-
-private:
-    void Wake() override
-    {
-        if (Text* label = Owner().Get<Text>(); label && group)
-            group->Add(*label);
-    }
-};
-
 ScrollParts MakeScrollView(Object& owner, const Placement& placement)
 {
     Image& viewport = AddPlate(owner, "Viewport", placement, Palette::Well);
@@ -115,11 +102,6 @@ ScrollParts AddScrollGrid(Object& owner, const Placement& placement, Vec2 cellSi
     const ScrollParts parts = MakeScrollView(owner, placement);
     MakeGrid(parts.content, cellSize, spacing).padding = Padding::All(spacing);
     return parts;
-}
-
-void JoinWithCopies(Text& label, TextGroup& group)
-{
-    label.Owner().Add<JoinsTextGroup>().group = group;
 }
 
 } // namespace UI

@@ -60,8 +60,4 @@ struct ScrollParts {
 ScrollParts AddScrollList(Object& owner, const Placement& placement = Fill(), float spacing = 8);
 ScrollParts AddScrollGrid(Object& owner, const Placement& placement, Vec2 cellSize, float spacing = 12);
 
-/// For a label of a row that is copied to make the rows of a list: each copy of the label joins `group` when it is
-/// first shown, so that like labels of all the rows read at one size.
-void JoinWithCopies(Text& label, TextGroup& group);
-
 } // namespace UI

@@ -1,3 +1,4 @@
+#include "engine/core/instantiate.hpp"
 #include "engine/ui/font.hpp"
 #include "tests/engine/ui_fixture.hpp"
 
@@ -155,6 +156,12 @@ TEST_F(UiTextTest, LikeLabelsInAGroupTakeTheSizeOfTheOneThatShrinksMost)
     }
     labels[2]->text = "Ei";
     EXPECT_FLOAT_EQ(labels[0]->Layout().fontSize, 24);
+
+    // A copy of a row, as a list makes, joins the group of the label it copies.
+    Text& copy = Instantiate(*labels[2], screen);
+    copy.text = "Mubble'lar";
+    EXPECT_LT(labels[0]->Layout().fontSize, 24);
+    EXPECT_FLOAT_EQ(labels[0]->Layout().fontSize, copy.Layout().fontSize);
 }
 
 TEST_F(UiTextTest, TheFontHasTheLettersOfAllLanguagesAndTellsWhatItLacks)

@@ -333,6 +333,7 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
     Open("MubbleBackpackButton");
     ExpectItHolds("backpacks");
     game->Press(Key::Escape);
+    game->Wait(0.6);
 
     // The dialogs over the menus: an ad, the rating prompt's three pages, the offer of a creature that a wave took.
     Open("FreeSpeedButton");
