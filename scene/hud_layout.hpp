@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/ui/widgets.hpp"
+
+/// Where the parts of the HUD that are laid out against each other stand, in canvas units (see the table of regions in
+/// README.md).
+namespace Hud {
+
+/// A menu button with a caption, which takes the width of the longest language's word.
+inline constexpr Vec2 CaptionedButton{180, 120};
+/// The columns of buttons keep this far from the sides of the screen.
+inline constexpr float ColumnMargin = 25;
+/// The left edge of the right column, from the right side of the screen.
+inline constexpr float RightColumnWidth = ColumnMargin + CaptionedButton.x;
+/// The counters of cash and speed, from the left side of the screen.
+inline constexpr float CountersRight = 400;
+
+/// The egg bar and the Mubble hotbar over it, which end in their backpacks' buttons.
+inline constexpr float BarsWidth = 940;
+/// The middle of the Mubble hotbar's row, which begins with the lucky block's cell, above the bottom of the screen.
+inline constexpr float HotbarHeight = 200;
+inline constexpr float LuckyBlockCell = 104;
+/// The control hints in the bottom left corner, from the left side of the screen.
+inline constexpr float ControlHintsRight = 448;
+
+/// In the column down the right side, its middle this far below the top of the screen.
+inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)
+{
+    return UI::At(Anchor::TopRight, {-ColumnMargin - size.x / 2, y}, size);
+}
+
+/// For a part of the bars at the bottom, placed from the bottom middle of the screen: the bars stand in the middle of
+/// a wide screen, and on a narrow one as far to the right as the control hints need.
+void AlongTheBars(Object& part);
+
+} // namespace Hud
