@@ -16,4 +16,9 @@ void AlongTheBars(Object& part)
                         rect.Pivot()});
 }
 
+void AcrossTheNotices(Object& notice, float height)
+{
+    UI::OnNarrowScreen(notice, NarrowForNotices, UI::Span(Anchor::TopLeft, Anchor::TopRight, {0, -height}));
+}
+
 } // namespace Hud

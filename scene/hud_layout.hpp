@@ -23,6 +23,12 @@ inline constexpr float LuckyBlockCell = 104;
 /// The control hints in the bottom left corner, from the left side of the screen.
 inline constexpr float ControlHintsRight = 448;
 
+/// The column of notices under the day clock stands in the middle of a wide screen. On a narrow one it takes the room
+/// between the counters and the right column, and a notice wider than that room takes its width.
+inline constexpr float NoticesWidth = 920;
+inline constexpr float NoticesGap = 12;
+inline constexpr float NarrowForNotices = CountersRight + NoticesWidth + RightColumnWidth + 2 * NoticesGap;
+
 /// In the column down the right side, its middle this far below the top of the screen.
 inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)
 {
@@ -32,5 +38,9 @@ inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)
 /// For a part of the bars at the bottom, placed from the bottom middle of the screen: the bars stand in the middle of
 /// a wide screen, and on a narrow one as far to the right as the control hints need.
 void AlongTheBars(Object& part);
+
+/// For a notice wider than the room that a narrow screen leaves the notices: there it is as wide as the room, and
+/// this high.
+void AcrossTheNotices(Object& notice, float height);
 
 } // namespace Hud

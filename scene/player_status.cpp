@@ -4,6 +4,7 @@
 #include "player/economy/cash_manager.hpp"
 #include "player/speed/speed_ad_button.hpp"
 #include "player/speed/speed_manager.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
@@ -74,8 +75,13 @@ void AddTrainingBoost(Object& hud, SpeedManager& speed)
 
 void AddGuardOffer(Object& hud, SpeedManager& speed)
 {
-    const auto button = UI::AddButton(hud, "GuardOfferButton", UI::At(Anchor::TopRight, {-350, -230}, {310, 120}),
+    // Beside the eggs button, or under the right column where a narrow screen gives the notices that room.
+    constexpr Vec2 Size{310, 120};
+    const auto beside = UI::At(Anchor::TopRight, {-Hud::RightColumnWidth - 12 - Size.x / 2, -230}, Size);
+    const auto button = UI::AddButton(hud, "GuardOfferButton", beside,
                                       {.color = Palette::Yellow, .icon = "shoe", .text = "+0", .fontSize = 58});
+    UI::OnNarrowScreen(button.Owner(), Hud::NarrowForNotices,
+                       UI::At(Anchor::TopRight, {-Hud::ColumnMargin - Size.x / 2, -650}, Size));
     AddAdMark(button.Owner());
     AddPulse(button.Owner());
     speed._guardSpeedRewardButton = button.button;
