@@ -54,7 +54,7 @@ Object& AddHint(const Stage& stage, std::string name, std::string icon, std::str
     Object& hint = UI::AddPlate(stage.notices, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
     hint.SetActive(false);
     // On a narrow screen the advice takes two lines.
-    Hud::AcrossTheNotices(hint, 124);
+    Hud::AcrossTheNotices(hint, 104);
     Image& picture = UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {52, 4}, Vec2(100)), Sprite(std::move(icon)));
     picture.Owner().Add<UI::ScaleTweener>().targetScale = Vec3(1.15f);
     UI::AddLabel(hint, "Text", UI::Inset({.left = 116, .right = 36}), std::move(advice), {.size = 40, .wrap = true});
@@ -99,7 +99,7 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {-2.5f, 0, gate - 4});
     // Towards the treadmill side of the pen, so that the view of it shows the treadmill, which comes next, clear of the
     // counters in the corner of the screen.
-    tutorial.penCameraFocusPoint = pen.CreateChild("CameraFocus", {4, 0, 0});
+    tutorial.penCameraFocusPoint = pen.CreateChild("CameraFocus", {6, 0, 0});
     tutorial.penPlacementWorldOffset = {};
     tutorial.penEntranceReachDistance = 2;
     tutorial.cameraOrbitPitch = 24;
