@@ -6,14 +6,11 @@ void AlongTheBars(Object& part)
 {
     constexpr float Gap = 16;
     constexpr float Middle = ControlHintsRight + Gap + BarsWidth / 2;
-    const RectTransform& rect = *part.Get<RectTransform>();
-    const Vec2 fromMiddle{Middle, 0};
-    UI::OnNarrowScreen(part, 2 * Middle,
-                       {{0, rect.AnchorMin().y},
-                        {0, rect.AnchorMax().y},
-                        rect.OffsetMin() + fromMiddle,
-                        rect.OffsetMax() + fromMiddle,
-                        rect.Pivot()});
+    UI::Placement narrow = UI::PlacementOf(*part.Get<RectTransform>());
+    narrow.anchorMin.x = narrow.anchorMax.x = 0;
+    narrow.offsetMin.x += Middle;
+    narrow.offsetMax.x += Middle;
+    UI::OnNarrowScreen(part, 2 * Middle, narrow);
 }
 
 void AcrossTheNotices(Object& notice, float height)

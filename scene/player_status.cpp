@@ -43,19 +43,24 @@ void AddFreeSpeedButton(Object& hud)
         hud, "FreeSpeedButton", InLeftColumn(-450),
         {.color = Palette::Yellow, .icon = "shoe", .text = '+' + std::to_string(content.freeSpeedPoints)});
     button.button.greyWhenDisabled = false;
+    // While the button cools down, the time left stands in place of the caption.
+    Object& ready = UI::AddRect(button.Owner(), "Ready", UI::Fill());
+    button.text->Owner().SetParent(&ready);
+    AddAdMark(ready);
     Image& shade = UI::AddPlate(button.Owner(), "Cooldown", UI::Fill(3));
     shade.type = ImageType::Filled;
     shade.fillMethod = FillMethod::BottomToTop;
+    Text& timer = UI::AddText(button.Owner(), "Timer", UI::PlacementOf(button.text->Rectangle()), {},
+                              {.size = button.text->fontSize, .alignment = button.text->alignment});
 
     SpeedAdButton& offer = button.Owner().Add<SpeedAdButton>();
     offer._speedAmount = content.freeSpeedPoints;
     offer._cooldownDuration = content.freeSpeedCooldown;
     offer._adButton = button.button;
-    offer._readyState = AddAdMark(button.Owner());
+    offer._readyState = ready;
     offer._cooldownState = shade.Owner();
     offer._cooldownFillImage = shade;
-    offer._timerText =
-        UI::AddText(button.Owner(), "Timer", UI::At(Anchor::Center, {0, 8}, {108, 50}), {}, {.size = 38});
+    offer._timerText = timer;
 }
 
 void AddTrainingBoost(Object& hud, SpeedManager& speed)
@@ -69,7 +74,8 @@ void AddTrainingBoost(Object& hud, SpeedManager& speed)
     Text& timer = UI::AddText(hud, "TrainingBoostTimer", InLeftColumn(-590), {},
                               {.size = 38, .color = Palette::Yellow, .alignment = Anchor::Bottom});
     UI::AddIcon(timer.Owner(), "Icon", UI::Pinned(Anchor::TopLeft, {-4, 0}, Vec2(76)), Sprite("lightning"));
-    UI::AddText(timer.Owner(), "Factor", UI::Pinned(Anchor::TopRight, {0, -18}, {56, 44}), "X2", {.size = 34});
+    // The factor's room reaches past the corner, which its letters do not.
+    UI::AddText(timer.Owner(), "Factor", UI::At(Anchor::TopRight, {-28, -40}, {60, 72}), "X2", {.size = 34});
     speed._temporaryTrainingBoostTimerText = timer;
 }
 

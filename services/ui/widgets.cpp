@@ -88,10 +88,14 @@ void Place(RectTransform& rect, const Placement& placement)
         .Stretch(placement.anchorMin, placement.anchorMax, placement.offsetMin, placement.offsetMax);
 }
 
+Placement PlacementOf(const RectTransform& rect)
+{
+    return {rect.AnchorMin(), rect.AnchorMax(), rect.OffsetMin(), rect.OffsetMax(), rect.Pivot()};
+}
+
 void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow)
 {
-    const RectTransform& rect = *object.Get<RectTransform>();
-    const Placement wide{rect.AnchorMin(), rect.AnchorMax(), rect.OffsetMin(), rect.OffsetMax(), rect.Pivot()};
+    const Placement wide = PlacementOf(*object.Get<RectTransform>());
     object.Add<NarrowScreenPlacement>([&](NarrowScreenPlacement& placement) {
         placement.narrowerThan = narrowerThan;
         placement.narrow = narrow;

@@ -45,6 +45,8 @@ Placement FromBottom(float distance, float height, float sideMargin = 0);
 
 /// Lays a rectangle out anew.
 void Place(RectTransform& rect, const Placement& placement);
+/// Where a rectangle lies now.
+Placement PlacementOf(const RectTransform& rect);
 /// Moves an object to `narrow` while its screen is less than `narrowerThan` units across, as at 4:3, and back to
 /// where it is now on a wider one.
 void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow);
