@@ -25,10 +25,11 @@ Text& AddCounter(Object& hud, std::string name, float y, std::string icon, Color
     return UI::AddText(counter, "Value", UI::Inset({.left = 80, .right = 24}), {}, {.size = 54, .color = color});
 }
 
-/// Tells that the button plays an ad.
-Object& AddAdMark(Object& button)
+/// Tells that the button plays an ad, from its top right corner, which is this far above the top of `parent`.
+Object& AddAdMark(Object& parent, float cornerAbove = 0)
 {
-    return UI::AddIcon(button, "AdMark", UI::At(Anchor::TopRight, {-6, -10}, Vec2(58)), Sprite("video")).Owner();
+    return UI::AddIcon(parent, "AdMark", UI::At(Anchor::TopRight, {-6, cornerAbove - 10}, Vec2(58)), Sprite("video"))
+        .Owner();
 }
 
 void AddPulse(Object& object)
@@ -43,10 +44,10 @@ void AddFreeSpeedButton(Object& hud)
         hud, "FreeSpeedButton", InLeftColumn(-450),
         {.color = Palette::Yellow, .icon = "shoe", .text = '+' + std::to_string(content.freeSpeedPoints)});
     button.button.greyWhenDisabled = false;
-    // While the button cools down, the time left stands in place of the caption.
-    Object& ready = UI::AddRect(button.Owner(), "Ready", UI::Fill());
-    button.text->Owner().SetParent(&ready);
-    AddAdMark(ready);
+    // While the button cools down, the time left stands in place of the caption, and the ad mark goes with the
+    // caption, from the button's top right corner.
+    Object& ready = button.text->Owner();
+    AddAdMark(ready, button.face.Rectangle().Size().y - button.text->Rectangle().OffsetMax().y);
     Image& shade = UI::AddPlate(button.Owner(), "Cooldown", UI::Fill(3));
     shade.type = ImageType::Filled;
     shade.fillMethod = FillMethod::BottomToTop;
