@@ -82,13 +82,15 @@ void AddTrainingBoost(Object& hud, SpeedManager& speed)
 
 void AddGuardOffer(Object& hud, SpeedManager& speed)
 {
-    // Beside the eggs button, or under the right column where a narrow screen gives the notices that room.
+    // Beside the eggs button, or under the right column where a narrow screen gives the notices that room. Its ad mark
+    // stands out of its right side.
     constexpr Vec2 Size{310, 120};
-    const auto beside = UI::At(Anchor::TopRight, {-Hud::RightColumnWidth - 12 - Size.x / 2, -230}, Size);
+    constexpr float Mark = 24;
+    const auto beside = UI::At(Anchor::TopRight, {-Hud::RightColumnWidth - Mark - 16 - Size.x / 2, -230}, Size);
     const auto button = UI::AddButton(hud, "GuardOfferButton", beside,
-                                      {.color = Palette::Yellow, .icon = "shoe", .text = "+0", .fontSize = 58});
+                                      {.color = Palette::Yellow, .icon = "shoe", .text = "+0", .fontSize = 46});
     UI::OnNarrowScreen(button.Owner(), Hud::NarrowForNotices,
-                       UI::At(Anchor::TopRight, {-Hud::ColumnMargin - Size.x / 2, -650}, Size));
+                       UI::At(Anchor::TopRight, {-Hud::ColumnMargin - Mark - Size.x / 2, -650}, Size));
     AddAdMark(button.Owner());
     AddPulse(button.Owner());
     speed._guardSpeedRewardButton = button.button;
