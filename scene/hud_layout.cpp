@@ -15,7 +15,7 @@ void AlongTheBars(Object& part)
 
 void AcrossTheNotices(Object& notice, float height)
 {
-    UI::OnNarrowScreen(notice, NarrowForNotices, UI::Span(Anchor::TopLeft, Anchor::TopRight, {0, -height}));
+    UI::OnNarrowScreen(notice, NarrowScreen, UI::Span(Anchor::TopLeft, Anchor::TopRight, {0, -height}));
 }
 
 } // namespace Hud

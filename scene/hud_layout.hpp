@@ -23,11 +23,13 @@ inline constexpr float LuckyBlockCell = 104;
 /// The control hints in the bottom left corner, from the left side of the screen.
 inline constexpr float ControlHintsRight = 448;
 
-/// The column of notices under the day clock stands in the middle of a wide screen. On a narrow one it takes the room
-/// between the counters and the right column, and a notice wider than that room takes its width.
+/// The column of notices under the day clock stands in the middle of a wide screen. On a narrow one, where it has no
+/// room beside the counters, it takes the room between them and the right column, and a notice wider than that room
+/// takes its width.
 inline constexpr float NoticesWidth = 920;
 inline constexpr float NoticesGap = 12;
-inline constexpr float NarrowForNotices = CountersRight + NoticesWidth + RightColumnWidth + 2 * NoticesGap;
+/// Narrower than this, as at 4:3, the corners of the HUD draw in and the notices take the room between them.
+inline constexpr float NarrowScreen = CountersRight + NoticesWidth + RightColumnWidth + 2 * NoticesGap;
 
 /// In the column down the right side, its middle this far below the top of the screen.
 inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)

@@ -30,7 +30,7 @@ Object& AddNoticeStack(Object& hud)
     constexpr float Height = 600;
     Object& column =
         UI::AddRect(hud, "Notices", UI::At(Anchor::Top, {0, Top}, {Hud::NoticesWidth, Height}, Anchor::Top));
-    UI::OnNarrowScreen(column, Hud::NarrowForNotices,
+    UI::OnNarrowScreen(column, Hud::NarrowScreen,
                        UI::Span(Anchor::TopLeft, Anchor::TopRight, {Hud::CountersRight + Hud::NoticesGap, Top - Height},
                                 {-Hud::RightColumnWidth - Hud::NoticesGap, Top}));
     column.Add<NoticeStack>();

@@ -17,10 +17,15 @@ UI::Placement InLeftColumn(float y)
     return UI::At(Anchor::TopLeft, {85, y}, Vec2(120));
 }
 
-Text& AddCounter(Object& hud, std::string name, float y, std::string icon, Color color)
+/// On a narrow screen the counters are less tall and closer together, so that less of the top left corner of the world
+/// lies under them.
+Text& AddCounter(Object& hud, std::string name, float y, float narrowY, std::string icon, Color color)
 {
-    const auto placement = UI::Pinned(Anchor::TopLeft, {60, y}, {340, 80});
+    constexpr float Left = 60;
+    const auto placement = UI::Pinned(Anchor::TopLeft, {Left, y}, {Hud::CountersRight - Left, 80});
     Object& counter = UI::AddPlate(hud, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
+    UI::OnNarrowScreen(counter, Hud::NarrowScreen,
+                       UI::Pinned(Anchor::TopLeft, {Left, narrowY}, {Hud::CountersRight - Left, 72}));
     UI::AddIcon(counter, "Icon", UI::At(Anchor::Left, {18, 0}, Vec2(108)), Sprite(std::move(icon)));
     return UI::AddText(counter, "Value", UI::Inset({.left = 80, .right = 24}), {}, {.size = 54, .color = color});
 }
@@ -89,7 +94,7 @@ void AddGuardOffer(Object& hud, SpeedManager& speed)
     const auto beside = UI::At(Anchor::TopRight, {-Hud::RightColumnWidth - Mark - 16 - Size.x / 2, -230}, Size);
     const auto button = UI::AddButton(hud, "GuardOfferButton", beside,
                                       {.color = Palette::Yellow, .icon = "shoe", .text = "+0", .fontSize = 46});
-    UI::OnNarrowScreen(button.Owner(), Hud::NarrowForNotices,
+    UI::OnNarrowScreen(button.Owner(), Hud::NarrowScreen,
                        UI::At(Anchor::TopRight, {-Hud::ColumnMargin - Mark - Size.x / 2, -650}, Size));
     AddAdMark(button.Owner());
     AddPulse(button.Owner());
@@ -102,11 +107,11 @@ void AddGuardOffer(Object& hud, SpeedManager& speed)
 void BuildPlayerStatus(const Stage& stage)
 {
     Object::Create("CashManager").Add<CashManager>()._cashText =
-        AddCounter(stage.hud, "CashCounter", -32, "cash", Palette::CashText);
+        AddCounter(stage.hud, "CashCounter", -32, -24, "cash", Palette::CashText);
 
     SpeedManager& speed = Object::Create("SpeedManager").Add<SpeedManager>();
     speed._startingActualSpeed = CharacterContent::Get().startingSpeed;
-    speed._speedDisplayText = AddCounter(stage.hud, "SpeedCounter", -134, "shoe", Palette::SpeedText);
+    speed._speedDisplayText = AddCounter(stage.hud, "SpeedCounter", -134, -104, "shoe", Palette::SpeedText);
     AddFreeSpeedButton(stage.hud);
     AddTrainingBoost(stage.hud, speed);
     AddGuardOffer(stage.hud, speed);

@@ -99,7 +99,7 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {-2.5f, 0, gate - 4});
     // Towards the treadmill side of the pen, so that the view of it shows the treadmill, which comes next, clear of the
     // counters in the corner of the screen.
-    tutorial.penCameraFocusPoint = pen.CreateChild("CameraFocus", {6, 0, 0});
+    tutorial.penCameraFocusPoint = pen.CreateChild("CameraFocus", {4, 0, 0});
     tutorial.penPlacementWorldOffset = {};
     tutorial.penEntranceReachDistance = 2;
     tutorial.cameraOrbitPitch = 24;
