@@ -17,7 +17,8 @@ inline constexpr float CountersRight = 400;
 
 /// The egg bar and the Mubble hotbar over it, which end in their backpacks' buttons.
 inline constexpr float BarsWidth = 940;
-/// The middle of the Mubble hotbar's row, which begins with the lucky block's cell, above the bottom of the screen.
+/// The middle of the Mubble hotbar's row, above the bottom of the screen. The row begins with the lucky block's
+/// square cell, this wide.
 inline constexpr float HotbarHeight = 200;
 inline constexpr float LuckyBlockCell = 104;
 /// The control hints in the bottom left corner, from the left side of the screen.

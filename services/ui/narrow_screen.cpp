@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas.hpp"
 
+#include <utility>
+
 namespace {
 
 RectTransform* ScreenOf(const Object& object)

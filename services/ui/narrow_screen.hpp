@@ -3,6 +3,8 @@
 #include "engine/core/component.hpp"
 #include "services/ui/widgets.hpp"
 
+#include <optional>
+
 /// Lays its rectangle out in another place while the screen canvas is narrower than `narrowerThan` units, as at 4:3,
 /// where what stands side by side on a wide screen has no room to. Make it with `UI::OnNarrowScreen`.
 class NarrowScreenPlacement : public Component {
