@@ -1,5 +1,6 @@
 #include "scene/notices.hpp"
 
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/notice_stack.hpp"
 #include "services/ui/widgets.hpp"
@@ -26,7 +27,12 @@ constexpr std::array<std::string_view, 9> Order{
 
 Object& AddNoticeStack(Object& hud)
 {
-    Object& column = UI::AddRect(hud, "Notices", UI::At(Anchor::Top, {0, Top}, {920, 600}, Anchor::Top));
+    constexpr float Height = 600;
+    Object& column =
+        UI::AddRect(hud, "Notices", UI::At(Anchor::Top, {0, Top}, {Hud::NoticesWidth, Height}, Anchor::Top));
+    UI::OnNarrowScreen(column, Hud::NarrowScreen,
+                       UI::Span(Anchor::TopLeft, Anchor::TopRight, {Hud::CountersRight + Hud::NoticesGap, Top - Height},
+                                {-Hud::RightColumnWidth - Hud::NoticesGap, Top}));
     column.Add<NoticeStack>();
     return column;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/floating_joystick.hpp"
 #include "guidance/tutorials/tutor_controll.hpp"
 #include "player/character/mobile_input.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/widgets.hpp"
 
@@ -37,13 +38,17 @@ JumpButton& AddJumpButton(Object& hud)
 Object& AddHintRow(Object& hints, int row, const std::string& action)
 {
     Object& line = UI::AddRect(hints, "Hint", UI::FromTop(14 + 50 * static_cast<float>(row), 44, 16));
-    UI::AddLabel(line, "Action", UI::Inset({.left = 192}), action, {.size = 27, .alignment = Anchor::Left});
+    // The action's room reaches over the rows beside it, which its letters do not.
+    const auto room = UI::Span(Anchor::Left, Anchor::Right, {192, -30}, {0, 30});
+    Text& words = UI::AddLabel(line, "Action", room, action, {.size = 28, .alignment = Anchor::Left});
+    hints.GetOrAdd<TextGroup>().Add(words);
     return UI::AddRect(line, "Keys", UI::Pinned(Anchor::Left, {}, {180, 44}));
 }
 
 void AddControlHints(Object& hud)
 {
-    const auto corner = UI::Pinned(Anchor::BottomLeft, {24, 20}, {410, 222});
+    constexpr float Left = 24;
+    const auto corner = UI::Pinned(Anchor::BottomLeft, {Left, 20}, {Hud::ControlHintsRight - Left, 222});
     Object& hints = UI::AddPlate(hud, "ControlHints", corner, Palette::Ink.WithAlpha(0.35f)).Owner();
     hints.Add<TutorControll>();
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/assets.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/shop_panel.hpp"
 #include "services/effects/small_effects.hpp"
@@ -70,7 +71,7 @@ void AddMusic(Object& row)
 
 void BuildSettingsWindow(const Stage& stage)
 {
-    const auto gear = UI::AddMenuButton(stage.hud, "SettingsButton", UI::At(Anchor::TopRight, {-85, -85}, Vec2(120)),
+    const auto gear = UI::AddMenuButton(stage.hud, "SettingsButton", Hud::InRightColumn(-85, Vec2(120)),
                                         {.color = Palette::Blue, .icon = "gear"});
     gear.Owner().Add<ButtonScaleAnimation>();
 

@@ -6,6 +6,7 @@
 #include "heist/eggs/egg_inventory_slot_ui.hpp"
 #include "heist/eggs/egg_inventory_ui.hpp"
 #include "scene/eggs/tutorial_finger.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/windows.hpp"
 
@@ -58,13 +59,15 @@ void BuildEggSlots(const Stage& stage)
     inventory.catalog = &Assets::Require<EggCatalog>(EggCatalog::AssetName);
 
     Object& templates = Object::CreateTemplate("EggSlots");
-    Object& bar = UI::AddRect(stage.hud, "EggBar", UI::At(Anchor::Bottom, {0, 75}, {880, 120}));
+    Object& bar = UI::AddRect(stage.hud, "EggBar", UI::At(Anchor::Bottom, {0, 75}, {Hud::BarsWidth, 120}));
+    Hud::AlongTheBars(bar);
     EggInventoryUI& views = bar.Add<EggInventoryUI>();
     views.quickSlotTemplate = CreateQuickSlotTemplate(templates);
     views.backpackSlotTemplate = CreateBackpackSlotTemplate(templates);
     views.slotsParent = AddQuickRow(bar, inventory.quickSlotCount);
 
-    const auto open = UI::AddMenuButton(bar, "EggBackpackButton", UI::Pinned(Anchor::Right, {}, Vec2(120)),
+    // As wide as the Mubble backpack's button above it, which has a caption.
+    const auto open = UI::AddMenuButton(bar, "EggBackpackButton", UI::Pinned(Anchor::Right, {}, Hud::CaptionedButton),
                                         {.color = Palette::Orange, .icon = "backpack"});
     UI::AddKeyHint(open.Owner(), "I");
     const auto window = UI::AddWindow(

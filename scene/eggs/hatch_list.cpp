@@ -9,6 +9,7 @@
 #include "heist/eggs/egg_pen.hpp"
 #include "heist/eggs/placed_egg.hpp"
 #include "scene/eggs/tutorial_finger.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/windows.hpp"
 
@@ -150,7 +151,7 @@ EggHatchRow& CreateRowTemplate()
 
 void BuildHatchList(const Stage& stage)
 {
-    const auto open = UI::AddMenuButton(stage.hud, "EggsButton", UI::At(Anchor::TopRight, {-85, -230}, Vec2(120)),
+    const auto open = UI::AddMenuButton(stage.hud, "EggsButton", Hud::InRightColumn(-230),
                                         {.color = Palette::Orange, .icon = "egg", .label = "Eggs"});
     const auto window = UI::AddWindow(
         stage.menus, "HatchList", UI::At(Anchor::Center, {-HalfAcross, Lift}, WindowSize),

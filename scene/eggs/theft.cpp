@@ -26,7 +26,8 @@ void AddToast(Object& screen, EggGameHud& hud)
 {
     Image& toast = UI::AddPanel(screen, "SecuredToast", UI::At(Anchor::Top, {}, {680, 104}), Palette::Green);
     toast.pointerTarget = false;
-    UI::AddIcon(toast.Owner(), "Icon", UI::At(Anchor::Left, {60, 8}, Vec2(124)), Sprite("egg"));
+    // The egg stands a little out of the top, never as far as the day clock, which a narrow screen puts above it.
+    UI::AddIcon(toast.Owner(), "Icon", UI::At(Anchor::Left, {60, 4}, Vec2(116)), Sprite("egg"));
     hud.securedText =
         UI::AddLabel(toast.Owner(), "Text", UI::Inset({.left = 124, .right = 28}), "YOU STOLE AN EGG!", {.size = 48});
     hud.securedToast = toast.Owner();

@@ -5,6 +5,7 @@
 #include "guidance/tutorials/arrow_path_generator.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
 #include "services/ui/widgets.hpp"
@@ -52,9 +53,11 @@ Object& AddHint(const Stage& stage, std::string name, std::string icon, std::str
     const auto placement = UI::At(Anchor::Top, {}, {900, 84});
     Object& hint = UI::AddPlate(stage.notices, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
     hint.SetActive(false);
+    // On a narrow screen the advice takes two lines.
+    Hud::AcrossTheNotices(hint, 104);
     Image& picture = UI::AddIcon(hint, "Icon", UI::At(Anchor::Left, {52, 4}, Vec2(100)), Sprite(std::move(icon)));
     picture.Owner().Add<UI::ScaleTweener>().targetScale = Vec3(1.15f);
-    UI::AddLabel(hint, "Text", UI::Inset({.left = 116, .right = 36}), std::move(advice), {.size = 40});
+    UI::AddLabel(hint, "Text", UI::Inset({.left = 116, .right = 36}), std::move(advice), {.size = 40, .wrap = true});
     return hint;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.hpp"
 #include "guidance/notices/zone_entry_notification.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/widgets.hpp"
 
@@ -27,6 +28,7 @@ void BuildZoneBanner(const Stage& stage)
     // The name slides down inside its place among the notices, and stays long enough for a slow reader.
     constexpr float Slide = 24;
     Object& holder = UI::AddRect(stage.notices, "ZoneBanner", UI::At(Anchor::Top, {}, {900, 110 + Slide}));
+    Hud::AcrossTheNotices(holder, 110 + Slide);
     ZoneEntryNotification& banner = Object::Create("ZoneWatch").Add<ZoneEntryNotification>();
     banner.notificationObject = holder;
     banner.animatedRect = UI::AddText(holder, "ZoneName", UI::FromTop(0, 110), {}, {.size = 88}).Rectangle();

@@ -6,6 +6,7 @@
 #include "mubbles/lucky_blocks/lucky_block_manager.hpp"
 #include "mubbles/lucky_blocks/lucky_block_opener.hpp"
 #include "scene/halo.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/mubbles/mubble_content.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/widgets.hpp"
@@ -36,15 +37,20 @@ void BuildOpener(const Data& content)
 
 void BuildCell(Object& hud)
 {
-    Object& holder = UI::AddRect(hud, "LuckyBlockCell", UI::At(Anchor::Bottom, {-388, 200}, Vec2(104)));
+    const auto place = UI::At(Anchor::Bottom, {(Hud::LuckyBlockCell - Hud::BarsWidth) / 2, Hud::HotbarHeight},
+                              Vec2(Hud::LuckyBlockCell));
+    Object& holder = UI::AddRect(hud, "LuckyBlockCell", place);
+    Hud::AlongTheBars(holder);
     const auto cell = UI::AddSlot(holder, "LuckyBlockButton", UI::Fill(), Palette::Yellow);
     cell.icon.sprite = Sprite::OfModel("lucky_block");
+    // Over the count, which stands in the bottom right corner.
+    UI::Place(cell.icon.Rectangle(), UI::Inset({.left = 14, .right = 14, .top = 6, .bottom = 36}));
 
     LuckyBlockInventorySlot& slot = holder.Add<LuckyBlockInventorySlot>();
     slot._openButton = cell.button;
     slot._luckyBlockImage = cell.icon.Owner();
-    slot._countText =
-        UI::AddText(cell.Owner(), "Count", UI::FromBottom(6, 38, 11), {}, {.size = 34, .alignment = Anchor::Right});
+    slot._countText = UI::AddText(cell.Owner(), "Count", UI::FromBottom(6, 44, 9), {},
+                                  {.size = UI::ReadableFontSize, .alignment = Anchor::BottomRight});
     slot._hotkeyText = UI::AddKeyHint(cell.Owner(), {});
 }
 

@@ -2,6 +2,7 @@
 
 #include "mubbles/inventory/mubble_cell_views.hpp"
 #include "mubbles/inventory/mubble_inventory_ui.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/windows.hpp"
 
@@ -9,8 +10,6 @@ namespace {
 
 constexpr Vec2 CellSize{104};
 constexpr Color CellColor = Color::Hex(0xE3A4F5);
-/// Of the row's middle, above the bottom of the screen.
-constexpr float RowHeight = 200;
 
 template <typename View>
 View& AddView(const UI::SlotParts& cell)
@@ -56,13 +55,19 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
 
 void BuildMubbleHotbar(const Stage& stage)
 {
-    const auto place = UI::At(Anchor::Bottom, {-330, RowHeight}, {644, CellSize.y}, Anchor::Left);
+    // Between the lucky block's cell at the left end of the bars and the backpack's button at the right.
+    const auto place = UI::At(Anchor::Bottom, {-Hud::BarsWidth / 2 + Hud::LuckyBlockCell + 6, Hud::HotbarHeight},
+                              {644, CellSize.y}, Anchor::Left);
     Object& row = UI::AddRow(stage.hud, "MubbleHotbar", place, 4, Anchor::Left);
+    Hud::AlongTheBars(row);
     MubbleInventoryUI& inventory = row.Add<MubbleInventoryUI>();
     inventory.slotsParent = row;
+    const Vec2 button{Hud::CaptionedButton.x, 110};
     const auto open =
-        UI::AddMenuButton(stage.hud, "MubbleBackpackButton", UI::At(Anchor::Bottom, {380, RowHeight}, {120, 110}),
+        UI::AddMenuButton(stage.hud, "MubbleBackpackButton",
+                          UI::At(Anchor::Bottom, {(Hud::BarsWidth - button.x) / 2, Hud::HotbarHeight}, button),
                           {.color = Palette::Pink, .icon = "backpack", .label = "Mubbles"});
+    Hud::AlongTheBars(open.Owner());
     UI::AddKeyHint(open.Owner(), "I");
     inventory.backpackOpenButton = open.button;
     BuildCellTemplates(inventory);

@@ -6,6 +6,8 @@
 #include "heist/pets/pet_index_card.hpp"
 #include "heist/pets/pet_index_panel.hpp"
 #include "heist/pets/pet_index_zone_view.hpp"
+#include "scene/hud_layout.hpp"
+#include "scene/stage.hpp"
 #include "services/effects/small_effects.hpp"
 #include "services/ui/windows.hpp"
 
@@ -78,7 +80,7 @@ PetIndexZoneView& BuildZoneTemplate()
 
 } // namespace
 
-void BuildPetIndexTemplate()
+void BuildPetIndexTemplate(const Stage& stage)
 {
     Object& root = Object::CreateTemplate(std::string(PetIndexPanel::TemplateName));
     root.Add<RectTransform>().Fill();
@@ -86,7 +88,8 @@ void BuildPetIndexTemplate()
     // So that the last of some 140 cards is there before anyone has scrolled to it.
     index.cardRevealInterval = 0.015f;
 
-    const auto open = UI::AddMenuButton(root, "IndexButton", UI::At(Anchor::TopRight, {-85, -510}, Vec2(120)),
+    // In the right column of the HUD, which the copy of the template goes on using.
+    const auto open = UI::AddMenuButton(stage.hud, "IndexButton", Hud::InRightColumn(-510),
                                         {.color = Palette::Purple, .icon = "book", .text = "Index"});
     open.Owner().Add<ButtonScaleAnimation>();
 

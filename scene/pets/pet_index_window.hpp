@@ -1,4 +1,6 @@
 #pragma once
 
-/// The "Index" button and its window, as the template that the pet system puts on the menu canvas.
-void BuildPetIndexTemplate();
+struct Stage;
+
+/// The "Index" button on the HUD, and its window as the template that the pet system puts on the menu canvas.
+void BuildPetIndexTemplate(const Stage& stage);

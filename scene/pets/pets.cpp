@@ -58,6 +58,6 @@ void BuildPets(const Stage& stage)
     BuildPetPen();
     BuildPetCarrier();
     BuildPlacedPetsWindow(stage);
-    BuildPetIndexTemplate();
+    BuildPetIndexTemplate(stage);
     BuildSellShop(stage);
 }

@@ -4,6 +4,7 @@
 #include "heist/pets/pet_inventory_panel.hpp"
 #include "heist/pets/pet_inventory_row.hpp"
 #include "heist/pets/pet_pen_capacity_upgrade_button.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/small_effects.hpp"
 #include "services/ui/windows.hpp"
@@ -55,7 +56,7 @@ void AddCapacityOffer(Object& side)
 
 void BuildPlacedPetsWindow(const Stage& stage)
 {
-    const auto open = UI::AddMenuButton(stage.hud, "PetsButton", UI::At(Anchor::TopRight, {-85, -370}, Vec2(120)),
+    const auto open = UI::AddMenuButton(stage.hud, "PetsButton", Hud::InRightColumn(-370),
                                         {.color = Palette::Orange, .icon = "paw", .label = "Pets"});
     open.Owner().Add<ButtonScaleAnimation>();
 

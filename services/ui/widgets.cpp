@@ -3,6 +3,7 @@
 #include "sdk/tovask_sdk.hpp"
 #include "services/effects/tweeners.hpp"
 #include "services/text/localization_text.hpp"
+#include "services/ui/narrow_screen.hpp"
 
 namespace UI {
 namespace {
@@ -81,12 +82,32 @@ Object& AddScreen(std::string name, int sortOrder)
     return canvas.Owner();
 }
 
+void Place(RectTransform& rect, const Placement& placement)
+{
+    rect.SetPivot(placement.pivot)
+        .Stretch(placement.anchorMin, placement.anchorMax, placement.offsetMin, placement.offsetMax);
+}
+
+Placement PlacementOf(const RectTransform& rect)
+{
+    return {rect.AnchorMin(), rect.AnchorMax(), rect.OffsetMin(), rect.OffsetMax(), rect.Pivot()};
+}
+
+void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow)
+{
+    const Placement wide = PlacementOf(*object.Get<RectTransform>());
+    object.Add<NarrowScreenPlacement>([&](NarrowScreenPlacement& placement) {
+        placement.narrowerThan = narrowerThan;
+        placement.narrow = narrow;
+        placement.wide = wide;
+    });
+}
+
 Object& AddRect(Object& parent, std::string name, const Placement& placement)
 {
-    return RectTransform::Create(std::move(name), parent)
-        .SetPivot(placement.pivot)
-        .Stretch(placement.anchorMin, placement.anchorMax, placement.offsetMin, placement.offsetMax)
-        .Owner();
+    RectTransform& rect = RectTransform::Create(std::move(name), parent);
+    Place(rect, placement);
+    return rect.Owner();
 }
 
 Image& AddPanel(Object& parent, std::string name, const Placement& placement, Color color)
@@ -177,10 +198,21 @@ ButtonParts AddButton(Object& parent, std::string name, const Placement& placeme
 ButtonParts AddMenuButton(Object& parent, std::string name, const Placement& placement, const ButtonStyle& style)
 {
     ButtonParts parts = AddBlankButton(parent, std::move(name), placement, style.color);
-    const Padding room{.left = 12, .right = 12, .top = 12, .bottom = HasWords(style) ? 32.0f : 20.0f};
-    parts.icon = &AddIcon(parts.Owner(), "Icon", Inset(room), Sprite(style.icon));
-    if (HasWords(style))
-        parts.text = &AddWords(parts.Owner(), FromBottom(10, 32, 11), style, 25);
+    if (!HasWords(style)) {
+        parts.icon = &AddIcon(parts.Owner(), "Icon", Inset({.left = 12, .right = 12, .top = 12, .bottom = 20}),
+                              Sprite(style.icon));
+        return parts;
+    }
+    // The caption stands on the lip, low enough for descenders to stay on the face, and the icon above it clears the
+    // accents of the tallest letters. The caption's room reaches the button's sides: only its letters must keep to the
+    // face.
+    constexpr float CaptionBottom = 12;
+    constexpr float IconBottom = CaptionBottom + 31;
+    parts.icon = &AddIcon(parts.Owner(), "Icon", Inset({.left = 12, .right = 12, .top = 8, .bottom = IconBottom}),
+                          Sprite(style.icon));
+    parts.text = &AddWords(parts.Owner(), FromBottom(CaptionBottom, 44), style, ReadableFontSize);
+    parts.text->alignment = Anchor::Bottom;
+    parent.GetOrAdd<TextGroup>().Add(*parts.text);
     return parts;
 }
 
@@ -201,15 +233,21 @@ Text& AddKeyHint(Object& parent, std::string key, const Placement& placement)
     const float height = cap.Rectangle().Size().y;
     cap.spriteScale = height / 100;
     cap.Owner().SetActive(!TovaskSDK::Device().IsMobile());
-    const Padding face{.left = 5, .right = 5, .top = 2, .bottom = height * 0.16f};
-    return AddText(cap.Owner(), "Key", Inset(face), std::move(key), {.size = height * 0.58f, .color = Palette::Ink});
+    // Centred on the top of the cap, above its lip. The room reaches past the cap, which the letters do not.
+    const float size = std::max(height * 0.58f, ReadableFontSize);
+    const float middle = height * 0.58f - 1;
+    const float room = std::max(height * 0.84f - 2, size * 1.9f);
+    return AddText(cap.Owner(), "Key",
+                   Span(Anchor::BottomLeft, Anchor::BottomRight, {5, middle - room / 2}, {-5, middle + room / 2}),
+                   std::move(key), {.size = size, .color = Palette::Ink});
 }
 
 Object& AddBadge(Object& parent, std::string name)
 {
     Image& disc = AddIcon(parent, std::move(name), At(Anchor::TopRight, {-8, -8}, {50, 50}), Sprite("circle_outlined"));
     disc.color = Palette::Red;
-    AddText(disc.Owner(), "Text", Fill(), "!", {.size = 32});
+    // The mark's room reaches past the disc, which its letter does not.
+    AddText(disc.Owner(), "Text", Sized({50, 70}), "!", {.size = 32});
     disc.Owner().SetActive(false);
     disc.Owner().Add<ScaleTweener>();
     return disc.Owner();

@@ -43,6 +43,14 @@ Placement Inset(Padding margins);
 Placement FromTop(float distance, float height, float sideMargin = 0);
 Placement FromBottom(float distance, float height, float sideMargin = 0);
 
+/// Lays a rectangle out anew.
+void Place(RectTransform& rect, const Placement& placement);
+/// Where a rectangle lies now.
+Placement PlacementOf(const RectTransform& rect);
+/// Moves an object to `narrow` while its screen is less than `narrowerThan` units across, as at 4:3, and back to
+/// where it is now on a wider one.
+void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow);
+
 /// A root canvas that shows at least the reference area.
 Object& AddScreen(std::string name, int sortOrder = 0);
 /// An empty rectangle.
@@ -96,7 +104,9 @@ struct ButtonParts {
 };
 
 ButtonParts AddButton(Object& parent, std::string name, const Placement& placement, const ButtonStyle& style);
-/// A square button of the main screen: a large icon over a small caption.
+/// A button of the main screen: a large icon over a caption as small as can still be read, or an icon alone. The
+/// captions of the menu buttons on one parent read at one size, through a TextGroup on the parent. A caption in the
+/// longest language wants some 165 units across.
 ButtonParts AddMenuButton(Object& parent, std::string name, const Placement& placement, const ButtonStyle& style);
 
 struct SlotParts {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "services/ui/widgets.hpp"
+
+/// Where the parts of the HUD that are laid out against each other stand, in canvas units (see the table of regions in
+/// README.md).
+namespace Hud {
+
+/// A menu button with a caption, which takes the width of the longest language's word.
+inline constexpr Vec2 CaptionedButton{180, 120};
+/// The columns of buttons keep this far from the sides of the screen.
+inline constexpr float ColumnMargin = 25;
+/// The left edge of the right column, from the right side of the screen.
+inline constexpr float RightColumnWidth = ColumnMargin + CaptionedButton.x;
+/// The counters of cash and speed, from the left side of the screen.
+inline constexpr float CountersRight = 400;
+
+/// The egg bar and the Mubble hotbar over it, which end in their backpacks' buttons.
+inline constexpr float BarsWidth = 940;
+/// The middle of the Mubble hotbar's row, above the bottom of the screen. The row begins with the lucky block's
+/// square cell, this wide.
+inline constexpr float HotbarHeight = 200;
+inline constexpr float LuckyBlockCell = 104;
+/// The control hints in the bottom left corner, from the left side of the screen.
+inline constexpr float ControlHintsRight = 448;
+
+/// The column of notices under the day clock stands in the middle of a wide screen. On a narrow one, where it has no
+/// room beside the counters, it takes the room between them and the right column, and a notice wider than that room
+/// takes its width.
+inline constexpr float NoticesWidth = 920;
+inline constexpr float NoticesGap = 12;
+/// Narrower than this, as at 4:3, the corners of the HUD draw in and the notices take the room between them.
+inline constexpr float NarrowScreen = CountersRight + NoticesWidth + RightColumnWidth + 2 * NoticesGap;
+
+/// In the column down the right side, its middle this far below the top of the screen.
+inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)
+{
+    return UI::At(Anchor::TopRight, {-ColumnMargin - size.x / 2, y}, size);
+}
+
+/// For a part of the bars at the bottom, placed from the bottom middle of the screen: the bars stand in the middle of
+/// a wide screen, and on a narrow one as far to the right as the control hints need.
+void AlongTheBars(Object& part);
+
+/// For a notice wider than the room that a narrow screen leaves the notices: there it is as wide as the room, and
+/// this high.
+void AcrossTheNotices(Object& notice, float height);
+
+} // namespace Hud
