@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "heist/pets/pet_collection.hpp"
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "sdk/tovask_sdk.hpp"
@@ -163,6 +164,14 @@ void PetSellZone::CreatePrompts()
     if (!PromptsReady()) {
         Log::Error("[PetSellZone] Failed to clone the InteractionPanel template.");
         DestroyPrompts();
+        return;
+    }
+    // Their like lines read at one size.
+    const std::array cards{PromptCard::Find(prompts[0]->Owner()), PromptCard::Find(prompts[1]->Owner())};
+    for (Text* PromptCard::*line : {&PromptCard::nameText, &PromptCard::actionText, &PromptCard::valueText}) {
+        TextGroup& group = promptRoot->Add<TextGroup>();
+        for (const PromptCard& card : cards)
+            group.Add(*(card.*line));
     }
 }
 
