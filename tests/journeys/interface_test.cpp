@@ -17,6 +17,7 @@
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
+#include "mubbles/catalog/mubble_pickup.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "mubbles/waves/mubble_recovery_panel.hpp"
 #include "scene/layout.hpp"
@@ -284,7 +285,7 @@ protected:
             std::vector<std::pair<const char*, std::regex>> groups;
             for (const char* tail :
                  {"LanguageButtons/*/Text", "HudCanvas/*Button/Text", "TrailShopWindow/*/Trail_*/Name",
-                  "SpeedShopWindow/*/Content/*/Title", "SellShop/*/Action"})
+                  "SpeedShopWindow/*/Content/*/Title", "PetSellInteractionPrompts/*/Interaction/Parts/ActionText"})
                 groups.emplace_back(tail, PathPattern(tail));
             return groups;
         }();
@@ -359,6 +360,23 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
         Visit(place);
         ExpectItHolds("treadmill, sell shop and pen");
     }
+
+    // The prompts of an egg in a camp, of a creature in a zone, and both of a slot in the base, the last once more
+    // after a drag has turned the camera.
+    const auto lying = Scene::FindAll<MubblePickup>();
+    const auto inZone =
+        std::ranges::find_if(lying, [](const MubblePickup* one) { return one->Owner().Position().z > 0; });
+    ASSERT_NE(inZone, lying.end());
+    const Vec3 slot = GameDriver::Named("BaseSlot1").Position() - Vec3(0, 0, 1.4f);
+    for (const Vec3& place : {GameDriver::Named("LakeCamp/Nest2").Position(), (*inZone)->Owner().Position(), slot}) {
+        Visit(place);
+        EXPECT_TRUE(GameDriver::Named("InteractionPanel").Get<HoldPrompt>()->IsVisible());
+        ExpectItHolds("an egg in a camp, a creature in a zone and a slot of the base");
+    }
+    EXPECT_TRUE(GameDriver::Named("PickUpInteractionPanel").Get<HoldPrompt>()->IsVisible());
+    game->Drag({500, 300});
+    game->Wait(0.6);
+    ExpectItHolds("a slot of the base, from another side");
 }
 
 TEST_P(Interface, NoticesThatComeUpTogetherCanAllBeRead)
