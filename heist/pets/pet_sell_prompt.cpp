@@ -61,6 +61,8 @@ PetSellPrompt* PetSellPrompt::Create(Object& parent, const Object& sharedCanvas,
         return nullptr;
     }
     card.root->SetName("Interaction");
+    // By its bottom edge's corner toward the other prompt.
+    card.root->Get<RectTransform>()->SetPivot({localX < 0 ? 1.0f : 0.0f, 0});
     card.valueText->Owner().SetActive(true);
     if (sellsAll && card.keyIcon && !TovaskSDK::Device().IsMobile())
         ShowKeyF(*card.keyIcon);

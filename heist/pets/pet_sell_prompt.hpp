@@ -22,8 +22,8 @@ struct PetSellPromptAssets {
 /// pointer or its key. A sale must be let go of before the next can start.
 class PetSellPrompt : public Component, public IPressHandler {
 public:
-    /// Makes the card, on a canvas of its own that is like `sharedCanvas`, `localX` metres beside the parent's origin.
-    /// Null when the card lacks a label or its bar.
+    /// Makes the card, on a canvas of its own that is like `sharedCanvas`, `localX` metres beside the parent's origin
+    /// and reaching away from it. Null when the card lacks a label or its bar.
     static PetSellPrompt* Create(Object& parent, const Object& sharedCanvas, const Object& sharedCard, float localX,
                                  PetSales::SellAction action, PetCollection& collection);
 

@@ -6,10 +6,13 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "heist/pets/pet_collection.hpp"
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "sdk/tovask_sdk.hpp"
+#include "services/effects/billboards.hpp"
 #include "services/interaction/interaction_panel.hpp"
+#include "services/interaction/prompt_card.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/text/localization_text.hpp"
 
@@ -94,9 +97,19 @@ void PetSellZone::Tick()
 
 void PetSellZone::LateTick()
 {
-    if (!promptRoot || !promptRoot->IsActive() || !Camera::Main())
+    const Camera* camera = Camera::Main();
+    if (!promptRoot || !promptRoot->IsActive() || !PromptsReady() || !camera)
         return;
-    if (const Vec3 view = promptRoot->Position() - Camera::Main()->Owner().Position(); SquaredLength(view) > 1e-4f)
+    // Where the camera is far, the prompts grow as large as the screen's interface would draw them, apart and upward
+    // from their bottom edges, which stay at this object's height.
+    float shown = std::numeric_limits<float>::max();
+    for (const PetSellPrompt* prompt : prompts) {
+        const RectTransform& card = *prompt->Owner().Get<RectTransform>();
+        shown = std::min(shown, ScreenUnitsPerUnit(card, card.LocalRect(), *camera));
+    }
+    if (shown > 0)
+        promptRoot->SetLocalScale(std::max(promptRoot->LocalScale().y / shown, 1.0f));
+    if (const Vec3 view = promptRoot->Position() - camera->Owner().Position(); SquaredLength(view) > 1e-4f)
         promptRoot->SetRotation(LookRotation(view));
 }
 
@@ -151,6 +164,14 @@ void PetSellZone::CreatePrompts()
     if (!PromptsReady()) {
         Log::Error("[PetSellZone] Failed to clone the InteractionPanel template.");
         DestroyPrompts();
+        return;
+    }
+    // Their like lines read at one size.
+    const std::array cards{PromptCard::Find(prompts[0]->Owner()), PromptCard::Find(prompts[1]->Owner())};
+    for (Text* PromptCard::*line : {&PromptCard::nameText, &PromptCard::actionText, &PromptCard::valueText}) {
+        TextGroup& group = promptRoot->Add<TextGroup>();
+        for (const PromptCard& card : cards)
+            group.Add(*(card.*line));
     }
 }
 
@@ -163,8 +184,14 @@ void PetSellZone::DestroyPrompts()
 
 void PetSellZone::RefreshPrompts()
 {
-    if (PromptsReady())
-        std::ranges::for_each(prompts, &PetSellPrompt::RefreshTexts);
+    if (!PromptsReady())
+        return;
+    std::ranges::for_each(prompts, &PetSellPrompt::RefreshTexts);
+    // Side by side, both of the size of the one whose lines take more room.
+    const std::array cards{PromptCard::Find(prompts[0]->Owner()), PromptCard::Find(prompts[1]->Owner())};
+    const Vec2 size = glm::max(cards[0].FitLines(), cards[1].FitLines());
+    for (const PromptCard& card : cards)
+        card.SetSize(size);
 }
 
 void PetSellZone::HideImmediately()

@@ -22,11 +22,11 @@ public:
     /// The object of a shop on which a zone is put when the scene has none.
     static constexpr std::string_view ShopSpotName = "BasicZoneYellow";
 
-    /// Where the prompts float; when empty, at `promptOffset` from this object.
+    /// Where the bottom edges of the prompts float; when empty, at `promptOffset` from this object.
     Ref<Object> promptPoint;
     Vec3 promptOffset{0, 2.15f, 0};
-    /// Metres from that point to the middle of each prompt.
-    float promptHorizontalSpacing = 0.82f;
+    /// Metres from that point to the inner edge of each prompt.
+    float promptHorizontalSpacing = 0.05f;
     float holdDuration = 1.5f;
     float showDuration = 0.15f;
     float hideDuration = 0.15f;

@@ -2,19 +2,24 @@
 
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/mubble_data.hpp"
+#include "services/effects/billboards.hpp"
+#include "services/interaction/interaction_panel.hpp"
 #include "services/interaction/prompt_card.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/ui/optional_parts.hpp"
 
 PickUpInteractionPanel& PickUpInteractionPanel::Create()
 {
-    constexpr float MetresRightOfMainPrompt = PromptCard::WidthInMetres + 0.1f;
-    const PromptCard card = PromptCard::Build("PickUpInteractionPanel", "key_f", MetresRightOfMainPrompt);
+    // Right of the point, and the main prompt left of it.
+    const PromptCard card = PromptCard::Build("PickUpInteractionPanel", "key_f", 1);
     return card.CanvasObject().Add<PickUpInteractionPanel>([&](HoldPrompt& prompt) { card.WireTo(prompt); });
 }
 
 void PickUpInteractionPanel::Show(BaseSlot* slot, Object* panelPoint)
 {
+    const InteractionPanel* main = InteractionPanel::Instance();
+    if (auto* mainBillboard = main ? main->Owner().Get<InteractionPanelBillboard>() : nullptr)
+        mainBillboard->partner = PanelRoot()->Get<RectTransform>();
     ShowFor(slot, panelPoint);
 }
 

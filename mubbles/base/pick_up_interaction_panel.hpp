@@ -5,7 +5,7 @@
 
 class BaseSlot;
 
-/// The second prompt, held with F, which takes a slot's creature back. It stands beside the main one.
+/// The second prompt, held with F, which takes a slot's creature back. It and the main one stand side by side.
 class PickUpInteractionPanel : public HoldPrompt, public SingleInstance<PickUpInteractionPanel> {
 public:
     /// A prompt on a card of its own.

@@ -19,6 +19,6 @@ void BuildSellShop(const Stage& stage)
     PetSellZone& zone = spot.Add<PetSellZone>();
     zone.detectionRadius = 2.3f;
     // Side by side, over the pet that the player holds up.
-    zone.promptOffset = {0, 3.4f, 0};
-    zone.promptHorizontalSpacing = PromptCard::WidthInMetres / 2 + 0.05f;
+    zone.promptOffset = {0, 2.85f, 0};
+    zone.promptHorizontalSpacing = PromptCard::GapInMetres / 2;
 }

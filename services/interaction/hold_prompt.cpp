@@ -4,6 +4,7 @@
 #include "engine/ui/image.hpp"
 #include "sdk/tovask_sdk.hpp"
 #include "services/interaction/interaction_trigger.hpp"
+#include "services/interaction/prompt_card.hpp"
 #include "services/text/game_localization.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ void HoldPrompt::Wake()
     hold.Empty();
     GameLocalization::LanguageChanged.Subscribe(*this, [this] {
         if (currentTrigger)
-            UpdateTexts(*currentTrigger);
+            ShowTexts(*currentTrigger);
     });
 }
 
@@ -53,9 +54,16 @@ void HoldPrompt::ShowFor(InteractionTrigger* trigger, Object* point)
     currentTrigger = trigger;
     visible = false;
     Owner().SetPosition(point ? point->Position() : trigger->Owner().Position() + WorldUp * HeightAboveTrigger);
-    UpdateTexts(*trigger);
+    ShowTexts(*trigger);
     hold.Empty();
     Animate(State::Appearing, Tweens::Scale(*panelRoot, 1, showDuration).Eased(Ease::OutBack));
+}
+
+void HoldPrompt::ShowTexts(const InteractionTrigger& trigger)
+{
+    UpdateTexts(trigger);
+    if (const PromptCard card = PromptCard::Find(*panelRoot); card.nameText && card.actionText)
+        card.SetSize(card.FitLines());
 }
 
 bool HoldPrompt::IsShownFor(const InteractionTrigger* trigger) const
@@ -145,7 +153,7 @@ void HoldPrompt::ServeWaitingRequest()
     const Request latest = waiting.back();
     waiting.clear();
     if (IsShownFor(latest.trigger))
-        UpdateTexts(*latest.trigger);
+        ShowTexts(*latest.trigger);
     else
         ShowFor(latest.trigger, latest.point);
 }

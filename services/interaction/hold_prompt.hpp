@@ -42,6 +42,8 @@ protected:
     /// Floats at `point`, or 2 m above the trigger. During an animation the request waits for its end.
     void ShowFor(InteractionTrigger* trigger, Object* point);
     bool IsShownFor(const InteractionTrigger* trigger) const;
+    /// Updates the texts, and gives the card the size that they take.
+    void ShowTexts(const InteractionTrigger& trigger);
 
 private:
     enum class State { Hidden, Appearing, Shown, Completing, Disappearing };

@@ -38,7 +38,7 @@ void InteractionPanel::Show(InteractionTrigger* trigger)
 void InteractionPanel::RefreshIfActive(const InteractionTrigger* trigger)
 {
     if (IsShownFor(trigger))
-        UpdateTexts(*trigger);
+        ShowTexts(*trigger);
 }
 
 void InteractionPanel::Wake()

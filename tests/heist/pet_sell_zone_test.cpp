@@ -1,5 +1,7 @@
 #include "heist/pets/pet_sell_zone.hpp"
 #include "services/interaction/interaction_panel.hpp"
+#include "services/interaction/prompt_card.hpp"
+#include "services/text/game_localization.hpp"
 #include "tests/heist/pet_fixture.hpp"
 
 namespace {
@@ -59,6 +61,23 @@ TEST_F(PetSellZoneTest, SellsTheHeldPetOncePerHoldAndAllOthersInOneSum)
     Hold(Key::F, 1.6);
     EXPECT_EQ(balances, (std::vector<double>{2400, 3500}));
     EXPECT_EQ(Inventory().FreeSlotCount(), 30);
+}
+
+TEST_F(PetSellZoneTest, ThePromptsStandAsOnePairWithTheirLikeLinesAtOneSize)
+{
+    Hatch("dog");
+    WalkIn();
+    const auto card = [](std::string_view prompt) { return PromptCard::Find(*Named(prompt).FindChild("Interaction")); };
+    for (const GameLanguage language : {GameLanguage::English, GameLanguage::Russian}) {
+        GameLocalization::SetLanguage(language);
+        Step();
+        const PromptCard held = card(SellHeld);
+        const PromptCard all = card(SellAll);
+        EXPECT_EQ(held.root->Get<RectTransform>()->Size(), all.root->Get<RectTransform>()->Size());
+        for (Text* PromptCard::*line : {&PromptCard::nameText, &PromptCard::actionText, &PromptCard::valueText})
+            EXPECT_EQ((held.*line)->Layout().fontSize, (all.*line)->Layout().fontSize) << (all.*line)->text;
+    }
+    EXPECT_EQ(card(SellAll).nameText->Layout().lineCount, 2) << "in Russian";
 }
 
 TEST_F(PetSellZoneTest, NeverOffersAPetInThePen)

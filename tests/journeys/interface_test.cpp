@@ -17,6 +17,7 @@
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
+#include "mubbles/catalog/mubble_pickup.hpp"
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "mubbles/waves/mubble_recovery_panel.hpp"
 #include "scene/layout.hpp"
@@ -155,15 +156,16 @@ std::vector<Rect> InkOfLines(const Text& label)
     return lines;
 }
 
-/// The tail of a path, in which each "*" stands for any part of one step.
-std::regex PathPattern(std::string_view tail)
+/// Any of the tails of a path, in which each "*" stands for any part of one step, and "|" parts one tail from the next.
+std::regex PathPattern(std::string_view tails)
 {
-    std::string expression = "(^|.*/)";
-    for (const char c : tail)
-        expression += c == '*'                                                               ? std::string("[^/]*")
-                      : std::string_view(".^$|()[]{}+?\\").find(c) != std::string_view::npos ? std::string("\\") + c
-                                                                                             : std::string(1, c);
-    return std::regex(expression + "$");
+    std::string expression = "(^|.*/)(";
+    for (const char c : tails)
+        expression += c == '*'                                                              ? std::string("[^/]*")
+                      : c == '|'                                                            ? std::string("|")
+                      : std::string_view(".^$()[]{}+?\\").find(c) != std::string_view::npos ? std::string("\\") + c
+                                                                                            : std::string(1, c);
+    return std::regex(expression + ")$");
 }
 
 /// The buttons of the screen canvas that is always there, with where they are.
@@ -282,11 +284,17 @@ protected:
     {
         static const std::vector<std::pair<const char*, std::regex>> likeOnes = [] {
             std::vector<std::pair<const char*, std::regex>> groups;
-            for (const char* tail :
-                 {"LanguageButtons/*/Text", "HudCanvas/*Button/Text",
-                  "TrailShopWindow/Body/Viewport/Content/Trail_*/Name", "SpeedShopWindow/Body/Rows/*/Amount",
-                  "SpeedShopWindow/Body/Rows/*/Current", "SpeedShopWindow/Body/Rows/*/New",
-                  "SpeedShopWindow/Body/Rows/*/BuySpeed*/Text", "SellShop/*/Action"})
+            for (const char* tail : {
+                     "LanguageButtons/*/Text",
+                     "HudCanvas/EggsButton/Text|HudCanvas/PetsButton/Text|HudCanvas/IndexButton/Text|"
+                     "HudCanvas/MubbleBackpackButton/Text|HudCanvas/RebirthButton/Text|HudCanvas/FreeSpeedButton/Text",
+                     "TrailShopWindow/Body/Viewport/Content/Trail_*/Name",
+                     "SpeedShopWindow/Body/Rows/*/Amount",
+                     "SpeedShopWindow/Body/Rows/*/Current",
+                     "SpeedShopWindow/Body/Rows/*/New",
+                     "SpeedShopWindow/Body/Rows/*/BuySpeed*/Text",
+                     "PetSellInteractionPrompts/*/Interaction/Parts/ActionText",
+                 })
                 groups.emplace_back(tail, PathPattern(tail));
             return groups;
         }();
@@ -362,6 +370,23 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
         Visit(place);
         ExpectItHolds("treadmill, sell shop and pen");
     }
+
+    // The prompts of an egg in a camp, of a creature in a zone, and both of a slot in the base, the last once more
+    // after a drag has turned the camera.
+    const auto lying = Scene::FindAll<MubblePickup>();
+    const auto inZone =
+        std::ranges::find_if(lying, [](const MubblePickup* one) { return one->Owner().Position().z > 0; });
+    ASSERT_NE(inZone, lying.end());
+    const Vec3 slot = GameDriver::Named("BaseSlot1").Position() - Vec3(0, 0, 1.4f);
+    for (const Vec3& place : {GameDriver::Named("LakeCamp/Nest2").Position(), (*inZone)->Owner().Position(), slot}) {
+        Visit(place);
+        EXPECT_TRUE(GameDriver::Named("InteractionPanel").Get<HoldPrompt>()->IsVisible());
+        ExpectItHolds("an egg in a camp, a creature in a zone and a slot of the base");
+    }
+    EXPECT_TRUE(GameDriver::Named("PickUpInteractionPanel").Get<HoldPrompt>()->IsVisible());
+    game->Drag({500, 300});
+    game->Wait(0.6);
+    ExpectItHolds("a slot of the base, from another side");
 }
 
 TEST_P(Interface, NoticesThatComeUpTogetherCanAllBeRead)

@@ -1,3 +1,4 @@
+#include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
@@ -5,6 +6,7 @@
 #include "services/interaction/interaction_panel.hpp"
 #include "services/interaction/interaction_trigger.hpp"
 #include "services/text/game_localization.hpp"
+#include "services/ui/widgets.hpp"
 #include "tests/support/services_test.hpp"
 
 namespace {
@@ -98,6 +100,46 @@ TEST_F(PromptTest, ShowsThePriceOnlyForASaleAndFollowsTheLanguage)
     GameLocalization::SetLanguage(GameLanguage::German);
     EXPECT_EQ(prompt->actionText->text, "Verkaufen:");
     EXPECT_EQ(prompt->nameText->text, "Lion");
+}
+
+TEST_F(PromptTest, GrowsUpwardFromWhereItStandsToReadAsLargeAsTheScreen)
+{
+    StandAt(AtFirst, 0.4);
+    const RectTransform& card = *prompt->PanelRoot()->Get<RectTransform>();
+    // From the point it floats at to the middle of its bottom edge.
+    const auto lift = [&] {
+        const Vec2 bottom(card.LocalRect().Center().x, card.LocalRect().min.y);
+        return Distance(Vec3(card.Owner().WorldMatrix() * Vec4(bottom, 0, 1)), prompt->Owner().Position());
+    };
+    // The pixels of a unit up the name, as a share of those of a unit of the screen's interface.
+    const auto unitShown = [&] {
+        const RectTransform& name = prompt->nameText->Rectangle();
+        const float pixels = glm::distance(*name.LocalToScreen({0, 0}), *name.LocalToScreen({0, 10})) / 10;
+        return pixels / glm::min(Screen::Size().x / UI::ReferenceSize.x, Screen::Size().y / UI::ReferenceSize.y);
+    };
+    Object& camera = Camera::Main()->Owner();
+    camera.SetPosition({0, 4, -2.5f});
+    Run(0.1);
+    EXPECT_GT(unitShown(), 1) << "near, at its own size";
+    const float ownScale = prompt->Owner().LocalScale().y;
+    const float standsAt = lift();
+
+    for (const float metres : {8.0f, 20.0f}) {
+        camera.SetPosition({0, 4, -metres});
+        Run(0.1);
+        EXPECT_GT(prompt->Owner().LocalScale().y, ownScale) << metres;
+        EXPECT_GE(unitShown(), 0.999f) << metres;
+        EXPECT_LT(unitShown(), 1.05f) << metres;
+        EXPECT_NEAR(lift(), standsAt, 1e-3f) << metres;
+    }
+
+    const float height = card.Size().y;
+    first->SetData("Uncommon Titan Temple Egg (00:49)", 0, InteractionType::Open);
+    prompt->RefreshIfActive(first);
+    Step();
+    EXPECT_EQ(prompt->nameText->Layout().lineCount, 2);
+    EXPECT_GT(card.Size().y, height) << "a name on two lines";
+    EXPECT_NEAR(lift(), standsAt, 1e-3f);
 }
 
 TEST_F(PromptTest, AQuickSecondPressKeepsTheProgressOnlyUntilTheBarHasDrained)
