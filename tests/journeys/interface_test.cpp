@@ -379,7 +379,9 @@ TEST_P(Interface, HoldsInEveryWindowInEveryLanguage)
     ASSERT_NE(inZone, lying.end());
     const Vec3 slot = GameDriver::Named("BaseSlot1").Position() - Vec3(0, 0, 1.4f);
     for (const Vec3& place : {GameDriver::Named("LakeCamp/Nest2").Position(), (*inZone)->Owner().Position(), slot}) {
-        Visit(place);
+        // Put there, where a wave on the way could have sent a walker home.
+        game->Teleport(place);
+        game->Wait(0.6);
         EXPECT_TRUE(GameDriver::Named("InteractionPanel").Get<HoldPrompt>()->IsVisible());
         ExpectItHolds("an egg in a camp, a creature in a zone and a slot of the base");
     }
