@@ -78,8 +78,7 @@ void BuildSettingsWindow(const Stage& stage)
     const auto window = UI::AddWindow(stage.menus, "SettingsWindow", UI::At(Anchor::Center, {0, 110}, {1100, 740}),
                                       {.title = "Settings", .icon = "gear", .closeName = "SettingsClose"});
     window.root.SetActive(false);
-    UI::AddLabel(window.body, "Languages", UI::FromTop(-12, 58), "Languages",
-                 {.size = 28, .color = Palette::QuietText});
+    UI::AddLabel(window.body, "Languages", UI::FromTop(-8, 52), "Languages", {.size = 38, .color = Palette::QuietText});
     Object& grid = UI::AddGrid(window.body, "LanguageButtons", UI::FromTop(46, 290), {251, 140}, 10);
     auto& names = grid.Add<TextGroup>();
     for (int i = 0; i < GameLanguageCount; ++i)

@@ -34,13 +34,12 @@ TrailSlotUI& AddTrailRow(Object& list, TextGroup& names)
 
     UI::AddPlate(row, "IconWell", UI::At(Anchor::Left, {74, 0}, Vec2(112)), Palette::Shade);
     slot._trailImage = UI::AddIcon(row, "Icon", UI::At(Anchor::Left, {74, 0}, Vec2(104)));
-    // The two lines' boxes overlap a little, the letters do not.
-    slot._trailNameText = UI::AddText(row, "Name", UI::Pinned(Anchor::Left, {148, 24}, {342, 74}), {},
-                                      {.size = 36, .alignment = Anchor::Left});
+    slot._trailNameText = UI::AddText(row, "Name", UI::Pinned(Anchor::Left, {148, 24}, {342, 56}), {},
+                                      {.size = 42, .alignment = Anchor::Left});
     // The row is a template: each copy of the name joins the group as it wakes.
     slot._trailNameText->group = names;
-    slot._rarityText = UI::AddText(row, "Rarity", UI::Pinned(Anchor::Left, {148, -34}, {342, 56}), {},
-                                   {.size = 27, .color = Palette::QuietText, .alignment = Anchor::Left});
+    slot._rarityText = UI::AddText(row, "Rarity", UI::Pinned(Anchor::Left, {148, -26}, {342, 42}), {},
+                                   {.size = 30, .color = Palette::QuietText, .alignment = Anchor::Left});
     Object& gain =
         UI::AddPlate(row, "Gain", UI::Pinned(Anchor::Right, {-290, 0}, {260, 72}), Palette::Shade, "pill").Owner();
     slot._speedMultiplierText = UI::AddText(gain, "Multiplier", UI::Inset({.left = 10, .right = 10}), {},

@@ -35,6 +35,12 @@ const TextLayout& Text::Layout() const
     return shown.For(text, FormatAt(group ? fontSize * group->Share() : fontSize));
 }
 
+float Text::SingleLineRoom() const
+{
+    const TextLook::Reach ink = look.InkReach();
+    return ::SingleLineRoom(fontSize, ink.up, ink.down);
+}
+
 float Text::OwnFit() const
 {
     return fontSize > 0 ? alone.For(text, FormatAt(fontSize)).fontSize / fontSize : 1;

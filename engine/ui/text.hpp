@@ -41,6 +41,8 @@ public:
     Rect InkRect() const;
     /// False too while it has nothing but blanks.
     bool IsShown() const override;
+    /// The height in which one line of it, centred, keeps `fontSize`, whichever letters it has.
+    float SingleLineRoom() const;
     /// The share of `fontSize` it would shrink to by itself, in no group.
     float OwnFit() const;
 

@@ -3,6 +3,7 @@
 #include "engine/core/per_run.hpp"
 #include "engine/ui/font.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -200,6 +201,15 @@ void Typesetter::Set(const TextFormat& format, float fontSize, TextLayout& layou
 }
 
 } // namespace
+
+float SingleLineRoom(float fontSize, float inkUp, float inkDown)
+{
+    Font& font = Font::Get();
+    const float capitalMiddle = font.CapitalHeight() / 2;
+    const float half = std::max(
+        {font.Reach().top - capitalMiddle + inkUp, capitalMiddle - font.Reach().bottom + inkDown, LineHeight / 2});
+    return 2 * half * fontSize + FitTolerance;
+}
 
 void TextLayout::Set(std::string_view markup, const TextFormat& format)
 {

@@ -48,3 +48,7 @@ struct TextLayout {
     /// Replaces the layout, reusing its memory.
     void Set(std::string_view markup, const TextFormat& format);
 };
+
+/// The least height of a box in which one line, set in its middle, keeps its full font size: as much room above its
+/// capitals as the tallest accents take, and as much below them, with the ink that the look adds.
+float SingleLineRoom(float fontSize, float inkUp, float inkDown);

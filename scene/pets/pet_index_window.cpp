@@ -105,8 +105,7 @@ void BuildPetIndexTemplate(const Stage& stage)
     Text& subtitle = UI::AddText(window.body, "Subtitle", UI::Span(Anchor::TopLeft, Anchor::Top, {8, -56}, {-16, 0}),
                                  {}, {.size = 34, .color = Palette::QuietText, .alignment = Anchor::Left});
     Slider& total = AddProgress(window.body, "Total", UI::Span(Anchor::Top, Anchor::TopRight, {0, -56}));
-    Text& count = UI::AddText(total.Owner(), "Count", UI::Inset({.left = 4, .right = 4, .top = -6, .bottom = -6}), {},
-                              {.size = 30});
+    Text& count = UI::AddText(total.Owner(), "Count", UI::Fill(4), {}, {.size = 34});
     const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 70}), 12);
 
     index.Setup({.overlay = overlay,

@@ -43,9 +43,9 @@ Text& AddFigure(Object& side, std::string name, float top, float height, std::st
 void AddCapacityOffer(Object& side)
 {
     Object& offer = UI::AddPanel(side, "ExpandSpace", UI::FromBottom(0, 230), Palette::Card).Owner();
-    UI::AddLabel(offer, "Title", UI::FromTop(8, 62, 14), "Expand Space", {.size = 30});
-    UI::AddText(offer, "Gain", UI::At(Anchor::Top, {-30, -92}, {76, 60}), "+1", {.size = 29, .color = Palette::Yellow});
-    UI::AddIcon(offer, "Paw", UI::At(Anchor::Top, {26, -92}, Vec2(48)), Sprite("paw"));
+    UI::AddLabel(offer, "Title", UI::FromTop(14, 48, 18), "Expand Space", {.size = 38});
+    UI::AddText(offer, "Gain", UI::At(Anchor::Top, {-32, -86}, {70, 48}), "+1", {.color = Palette::Yellow});
+    UI::AddIcon(offer, "Paw", UI::At(Anchor::Top, {26, -86}, Vec2(48)), Sprite("paw"));
     const auto buy = UI::AddButton(offer, "BuyPenPlace", UI::FromBottom(14, 100, 16), {.icon = "cash", .text = "$0"});
     auto& upgrade = buy.Owner().Add<PetPenCapacityUpgradeButton>();
     upgrade.priceText = buy.text;

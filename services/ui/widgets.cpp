@@ -32,6 +32,16 @@ Text& AddWords(Object& button, const Placement& placement, const ButtonStyle& st
                                : AddLabel(button, "Text", placement, style.label, {.size = fontSize});
 }
 
+/// Whether what is laid on `parent` lies on a button's face, rather than on a plate of its own.
+bool IsOnButtonFace(const Object& parent)
+{
+    for (const Object* step = &parent; step; step = step->Parent()) {
+        if (step->Get<Image>())
+            return step->Get<Button>() != nullptr;
+    }
+    return false;
+}
+
 } // namespace
 
 Placement At(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot)
@@ -160,6 +170,16 @@ Text& AddText(Object& parent, std::string name, const Placement& placement, std:
     if (style.color != Palette::Ink) {
         label.look.outlineWidth = 0.11f;
         label.look.outlineDrop = 0.05f;
+    }
+    // A text in the middle of its rectangle gets at least the height that one line of the tallest letters needs, about
+    // the same middle, so that only its length can make it shrink. The words on a button keep to its face, which lays
+    // them out.
+    if (style.alignment.y == Anchor::Center.y && !IsOnButtonFace(parent)) {
+        RectTransform& rect = label.Rectangle();
+        const float missing = label.SingleLineRoom() - rect.Size().y;
+        if (missing > 0)
+            rect.Stretch(rect.AnchorMin(), rect.AnchorMax(), rect.OffsetMin() - Vec2(0, missing / 2),
+                         rect.OffsetMax() + Vec2(0, missing / 2));
     }
     return label;
 }
