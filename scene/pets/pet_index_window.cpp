@@ -31,8 +31,8 @@ PetIndexCard& BuildCardTemplate()
     UI::AddPlate(root, "Paper", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}), Colors::White);
     card.back = UI::AddPlate(root, "Back", UI::Inset({.left = 12, .right = 12, .top = 12, .bottom = 54}));
     Image& icon = UI::AddIcon(root, "Icon", UI::Inset({.top = 6, .bottom = 48}));
-    // A long name takes a second line, over the foot of the picture.
-    Text& name = UI::AddText(root, "Name", UI::FromBottom(14, 80, 8), {},
+    // A long name takes a second line, over the foot of the picture, and the longest a third.
+    Text& name = UI::AddText(root, "Name", UI::FromBottom(14, 108, 8), {},
                              {.size = 28, .alignment = Anchor::Bottom, .wrap = true});
     card.Setup(icon, name, rarity,
                {Palette::Grey, Palette::Green, Palette::Blue, Palette::Purple, Palette::Yellow, Palette::Red});
