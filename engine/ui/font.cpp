@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BBOX_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
@@ -140,13 +141,18 @@ const Font::LineReach& Font::Reach()
         {U'A', U'Z'}, {U'a', U'z'}, {0xC0, 0xFF}, {0x400, 0x45F}, {0x1EA0, 0x1EF9}};
     constexpr std::u32string_view Others = U"ĂăĐđĨĩŨũĞğİıŒœŞşƠơƯưҐґ";
     if (!reach) {
+        // From the outlines' bounds alone: the letters themselves are made when a text first needs them.
         reach.emplace();
-        const auto take = [this](char32_t letter) {
-            const Glyph& glyph = GlyphOf(letter);
-            if (!glyph.isMissing && !glyph.shape.IsEmpty()) {
-                reach->top = std::max(reach->top, glyph.shape.Extent().max.y);
-                reach->bottom = std::min(reach->bottom, glyph.shape.Extent().min.y);
-            }
+        const float emsPerUnit = 1.0f / face->handle->units_per_EM;
+        const auto take = [&](char32_t letter) {
+            const FT_UInt index = FT_Get_Char_Index(face->handle, letter);
+            FT_BBox bounds;
+            if (index == 0 || FT_Load_Glyph(face->handle, index, FT_LOAD_NO_SCALE) != 0 ||
+                face->handle->glyph->outline.n_points == 0 ||
+                FT_Outline_Get_BBox(&face->handle->glyph->outline, &bounds) != 0)
+                return;
+            reach->top = std::max(reach->top, static_cast<float>(bounds.yMax) * emsPerUnit);
+            reach->bottom = std::min(reach->bottom, static_cast<float>(bounds.yMin) * emsPerUnit);
         };
         for (const auto& [first, last] : Ranges) {
             for (char32_t letter = first; letter <= last; ++letter)
