@@ -27,6 +27,8 @@ JumpButton& AddJumpButton(Object& hud)
 {
     Image& face =
         UI::AddIcon(hud, "JumpButton", UI::At(Anchor::BottomRight, {-220, 200}, Vec2(220)), Sprite("button_round"));
+    // On a narrow screen the bars reach under it: it stands higher, between them and the column of buttons.
+    UI::OnNarrowScreen(face.Owner(), Hud::NarrowScreen, UI::At(Anchor::BottomRight, {-130, 385}, Vec2(200)));
     face.color = Palette::Blue;
     face.pointerTarget = true;
     UI::AddIcon(face.Owner(), "Icon", UI::At(Anchor::Center, {0, 6}, Vec2(128)), Sprite("jump"));

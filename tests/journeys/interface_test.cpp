@@ -485,4 +485,23 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
 
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
 
+/// A tablet, played by touch at 4:3, where the bars at the bottom leave the least room to the joystick and the jump
+/// button beside them.
+class TabletHud : public JourneyTest {
+protected:
+    TabletHud()
+    {
+        options.screenSize = {1024, 768};
+        options.touch = true;
+    }
+};
+
+TEST_F(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
+{
+    ExpectApartOnScreen(HudButtons());
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectApartOnScreen(HudButtons());
+}
+
 } // namespace
