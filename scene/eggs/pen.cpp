@@ -32,8 +32,9 @@ EggWorldLabel& CreateLabelTemplate()
 {
     Object& root = Object::CreateTemplate("EggWorldLabel");
     Object& sheet = UI::AddTag(root, "Sheet", {0, 0.35f, 0}, {230, 90});
+    // Room above the sheet for the accents of a second line's worth of name, which stands on the timer.
     Text& name =
-        UI::AddText(sheet, "Name", UI::FromTop(-22, 62), {}, {.size = 25, .alignment = Anchor::Bottom, .wrap = true});
+        UI::AddText(sheet, "Name", UI::FromTop(-42, 82), {}, {.size = 25, .alignment = Anchor::Bottom, .wrap = true});
     Text& timer = UI::AddText(sheet, "Timer", UI::FromBottom(0, 48), {}, {.size = 34, .color = Palette::Yellow});
     EggWorldLabel& label = root.Add<EggWorldLabel>();
     label.Setup(&name, &timer);
