@@ -32,7 +32,7 @@ FuseSlotUI& AddInputCell(Object& body, int index)
     slot._filledState = card;
     // The boxes of the two lines overlap a little, the letters do not.
     slot._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(10, 136));
-    slot._nameText = UI::AddText(card, "Name", UI::FromTop(144, 60, 8), {}, {.size = 29});
+    slot._nameText = UI::AddText(card, "Name", UI::FromTop(144, 60, 8), {}, {.size = 32});
     slot._rarityText = UI::AddText(card, "Rarity", UI::FromTop(202, 58, 6), {}, {.size = 28});
     slot._returnButton =
         UI::AddButton(cell, "ReturnButton", UI::FromBottom(10, 96, 10), {.label = "Take back", .fontSize = 30}).button;
@@ -49,7 +49,7 @@ FusionResultItemUI& AddOutcome(Object& body, std::string name, float x)
     UI::AddIcon(card, "Glow", UI::FromTop(24, 176), Sprite("rays")).color = Palette::Yellow.WithAlpha(0.6f);
     FusionResultItemUI& item = card.Add<FusionResultItemUI>();
     item._iconImage = UI::AddIcon(card, "Icon", UI::FromTop(34, 156));
-    item._nameText = UI::AddText(card, "Name", UI::FromTop(196, 60, 8), {}, {.size = 29});
+    item._nameText = UI::AddText(card, "Name", UI::FromTop(196, 60, 8), {}, {.size = 32});
     item._probabilityText = UI::AddText(card, "Chance", UI::FromBottom(22, 72, 10), {}, {.size = 58});
     return item;
 }
