@@ -23,7 +23,7 @@ PetInventoryRow& BuildRowTemplate()
 
     PetInventoryRow& row = card.Add<PetInventoryRow>();
     Image& picture = UI::AddIcon(slot, "PetImage", UI::Fill(4));
-    Text& text = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = 6, .bottom = 6}), {},
+    Text& text = UI::AddText(card, "PetText", UI::Inset({.left = 132, .right = 240, .top = -4, .bottom = -4}), {},
                              {.size = 36, .alignment = Anchor::Left, .wrap = true});
     row.Setup(picture, text);
     UI::AddButton(card, "Action", UI::Pinned(Anchor::Right, {-12, 0}, {216, 98}),
@@ -36,7 +36,8 @@ Text& AddFigure(Object& side, std::string name, float top, float height, std::st
 {
     Object& plate = UI::AddPlate(side, name + "Plate", UI::FromTop(top, height), Palette::Well).Owner();
     UI::AddIcon(plate, "Icon", UI::At(Anchor::Left, {48, 0}, Vec2(68)), Sprite(std::move(icon)));
-    return UI::AddText(plate, std::move(name), UI::Inset({.left = 94, .right = 14, .top = 4, .bottom = 4}), {},
+    // Two lines' room reaches a little past the plate, which their letters do not.
+    return UI::AddText(plate, std::move(name), UI::Inset({.left = 94, .right = 14, .top = -4, .bottom = -4}), {},
                        {.size = 34, .color = color, .alignment = Anchor::Left, .wrap = true});
 }
 
