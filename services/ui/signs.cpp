@@ -47,7 +47,9 @@ Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle
 
     AddPanel(sign, "Plate", Fill(), style.color);
     AddPlate(sign, "Gloss", Fill(3), Colors::White, "button_gloss");
-    Padding room{.left = 24, .right = 24, .top = 12, .bottom = 12};
+    // A name of two lines has room for the accents over the first and the descenders under the second, a little past
+    // the plate, which the letters keep within.
+    Padding room{.left = 24, .right = 24, .top = -16, .bottom = -16};
     if (!style.icon.empty()) {
         AddIcon(sign, "Icon", At(Anchor::Left, {56, 8}, Vec2(124)), Sprite(style.icon));
         room.left = 124;
