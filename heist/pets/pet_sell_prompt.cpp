@@ -49,7 +49,7 @@ PetSellPromptAssets PetSellPromptAssets::Read(const Data& data)
 }
 
 PetSellPrompt* PetSellPrompt::Create(Object& parent, const Object& sharedCanvas, const Object& sharedCard, float localX,
-                                     SellAction action, PetCollection& collection)
+                                     float innerEdgeX, SellAction action, PetCollection& collection)
 {
     const bool sellsAll = action == SellAction::Inventory;
     Object& canvas = CreateCanvasLike(
@@ -61,13 +61,14 @@ PetSellPrompt* PetSellPrompt::Create(Object& parent, const Object& sharedCanvas,
         return nullptr;
     }
     card.root->SetName("Interaction");
-    // By its bottom edge's corner toward the other prompt.
-    card.root->Get<RectTransform>()->SetPivot({localX < 0 ? 1.0f : 0.0f, 0});
     card.valueText->Owner().SetActive(true);
     if (sellsAll && card.keyIcon && !TovaskSDK::Device().IsMobile())
         ShowKeyF(*card.keyIcon);
 
     PetSellPrompt& prompt = card.root->Add<PetSellPrompt>();
+    prompt.innerEdge = innerEdgeX - localX;
+    prompt.innerEnd = localX < 0 ? 1.0f : 0.0f;
+    prompt.KeepInnerEdge();
     prompt.action = action;
     prompt.collection = collection;
     prompt.canvasGroup = card.root->GetOrAdd<CanvasGroup>();
@@ -78,6 +79,15 @@ PetSellPrompt* PetSellPrompt::Create(Object& parent, const Object& sharedCanvas,
     prompt.hold.bar = card.fillImage;
     prompt.Reset();
     return &prompt;
+}
+
+void PetSellPrompt::KeepInnerEdge()
+{
+    // The card stands at its canvas's origin by its pivot, which lies on its bottom edge as far from the inner end of
+    // that edge as the origin is from the inner edge's place.
+    RectTransform& card = *Owner().Get<RectTransform>();
+    const float width = card.Size().x * Owner().Parent()->LocalScale().x;
+    card.SetPivot({innerEnd - (width > 0 ? innerEdge / width : 0), 0});
 }
 
 void PetSellPrompt::RefreshTexts()

@@ -22,12 +22,15 @@ struct PetSellPromptAssets {
 /// pointer or its key. A sale must be let go of before the next can start.
 class PetSellPrompt : public Component, public IPressHandler {
 public:
-    /// Makes the card, on a canvas of its own that is like `sharedCanvas`, `localX` metres beside the parent's origin
-    /// and reaching away from it. Null when the card lacks a label or its bar.
+    /// Makes the card, on a canvas of its own that is like `sharedCanvas`, `localX` metres beside the parent's origin.
+    /// The card's edge toward the origin stands `innerEdgeX` metres beside it, and the card reaches away from there.
+    /// Null when the card lacks a label or its bar.
     static PetSellPrompt* Create(Object& parent, const Object& sharedCanvas, const Object& sharedCard, float localX,
-                                 PetSales::SellAction action, PetCollection& collection);
+                                 float innerEdgeX, PetSales::SellAction action, PetCollection& collection);
 
     void RefreshTexts();
+    /// Keeps the card's inner edge at its place, once the card has a new size.
+    void KeepInnerEdge();
     /// Unseen, with nothing held.
     void Reset();
     /// Scale and fade, for the zone to put on its timeline. Both end any hold, and no other starts before
@@ -52,6 +55,10 @@ private:
     void Complete();
 
     PetSales::SellAction action = PetSales::SellAction::Selected;
+    /// Metres from the canvas's origin to the card's edge toward the other prompt.
+    float innerEdge = 0;
+    /// That edge's end of the card, as a share of its width: the right end for the left prompt.
+    float innerEnd = 0;
     Ref<PetCollection> collection;
     Ref<CanvasGroup> canvasGroup;
     Ref<Text> nameText;

@@ -156,11 +156,11 @@ void PetSellZone::CreatePrompts()
 
     promptRoot = Object::Create("PetSellInteractionPrompts");
     promptRoot->SetActive(false);
-    const auto create = [&](float localX, SellAction action) {
-        return PetSellPrompt::Create(*promptRoot, shared->Owner(), *shared->PanelRoot(), localX, action, *collection);
+    const auto create = [&](float side, SellAction action) {
+        return PetSellPrompt::Create(*promptRoot, shared->Owner(), *shared->PanelRoot(), side * promptHorizontalSpacing,
+                                     side * PromptCard::GapInMetres / 2, action, *collection);
     };
-    prompts = {create(-promptHorizontalSpacing, SellAction::Selected),
-               create(promptHorizontalSpacing, SellAction::Inventory)};
+    prompts = {create(-1, SellAction::Selected), create(1, SellAction::Inventory)};
     if (!PromptsReady()) {
         Log::Error("[PetSellZone] Failed to clone the InteractionPanel template.");
         DestroyPrompts();
@@ -192,6 +192,7 @@ void PetSellZone::RefreshPrompts()
     const Vec2 size = glm::max(cards[0].FitLines(), cards[1].FitLines());
     for (const PromptCard& card : cards)
         card.SetSize(size);
+    std::ranges::for_each(prompts, &PetSellPrompt::KeepInnerEdge);
 }
 
 void PetSellZone::HideImmediately()

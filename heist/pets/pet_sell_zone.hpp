@@ -25,8 +25,9 @@ public:
     /// Where the bottom edges of the prompts float; when empty, at `promptOffset` from this object.
     Ref<Object> promptPoint;
     Vec3 promptOffset{0, 2.15f, 0};
-    /// Metres from that point to the inner edge of each prompt.
-    float promptHorizontalSpacing = 0.05f;
+    /// Metres from that point to each prompt's place beside it. The cards stand from there toward each other, with a
+    /// narrow gap between them, however wide their lines make them.
+    float promptHorizontalSpacing = 0.82f;
     float holdDuration = 1.5f;
     float showDuration = 0.15f;
     float hideDuration = 0.15f;

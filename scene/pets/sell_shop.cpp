@@ -4,7 +4,6 @@
 #include "heist/pets/pet_sell_zone.hpp"
 #include "scene/building.hpp"
 #include "scene/stage.hpp"
-#include "services/interaction/prompt_card.hpp"
 #include "services/ui/signs.hpp"
 
 void BuildSellShop(const Stage& stage)
@@ -20,5 +19,4 @@ void BuildSellShop(const Stage& stage)
     zone.detectionRadius = 2.3f;
     // Side by side, over the pet that the player holds up.
     zone.promptOffset = {0, 2.85f, 0};
-    zone.promptHorizontalSpacing = PromptCard::GapInMetres / 2;
 }

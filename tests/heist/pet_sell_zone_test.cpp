@@ -163,3 +163,35 @@ TEST_F(PetSellZoneTest, ABrokenMainPromptIsReportedAndTriedAgainAtTheNextVisit)
     WalkIn();
     EXPECT_EQ(Reading(SellHeld), "No pet selected $0");
 }
+
+TEST_F(PetSellZoneTest, ThePromptsStandAtTheirAuthoredPlacesWithTheirCardsANarrowGapApart)
+{
+    // The field keeps its meaning, each prompt's distance from the prompt point, while the cards, however wide, meet
+    // about that point with a gap of their own between them.
+    for (const float spacing : {0.5f, 0.82f, 1.6f}) {
+        SCOPED_TRACE(spacing);
+        application.afterScene.emplace_back(
+            [spacing] { Scene::Find<PetSellZone>()->promptHorizontalSpacing = spacing; });
+        Restart();
+        Hatch("dog");
+        WalkIn();
+        const Object& root = Named("PetSellInteractionPrompts");
+        const float scale = root.LocalScale().x;
+        EXPECT_FLOAT_EQ(Named(SellHeld).LocalPosition().x, -spacing);
+        EXPECT_FLOAT_EQ(Named(SellAll).LocalPosition().x, spacing);
+
+        // The inner corners of the bottom edges, in the prompts' common space.
+        const Mat4 toRoot = glm::inverse(root.WorldMatrix());
+        const auto innerCorner = [&](std::string_view prompt, bool right) {
+            const RectTransform& card = *Named(prompt).FindChild("Interaction")->Get<RectTransform>();
+            const Rect rect = card.LocalRect();
+            return Vec3(toRoot * Vec4(card.Owner().ToWorld({right ? rect.max.x : rect.min.x, rect.min.y, 0}), 1));
+        };
+        const Vec3 left = innerCorner(SellHeld, true);
+        const Vec3 right = innerCorner(SellAll, false);
+        EXPECT_NEAR(left.x * scale, -PromptCard::GapInMetres / 2, 1e-3f);
+        EXPECT_NEAR(right.x * scale, PromptCard::GapInMetres / 2, 1e-3f);
+        EXPECT_NEAR(left.y, right.y, 1e-3f);
+        application.afterScene.pop_back();
+    }
+}
