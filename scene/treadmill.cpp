@@ -27,9 +27,14 @@ TreadmillUpgradePanel& AddSalesPanel(Object& place)
 {
     // Over the side of the belt towards the pen, where the camera behind a player beside the treadmill, on it or at
     // the pen sees it between the corners of the screen; small enough to fit between the counters and the gains that
-    // rise from a player on the belt.
-    Object& sheet = UI::AddBillboard(place, "TreadmillPanel", {-1.5f, 3.4f, 0}, {440, 280});
-    sheet.SetLocalScale(sheet.LocalScale() * 0.7f);
+    // rise from a player on the belt. Its button is as tall as a line of its words needs at their full size, in any
+    // language, and the board reaches down for it from where its top stays.
+    constexpr Vec2 Size{440, 312};
+    constexpr float Scale = 0.7f;
+    constexpr float ButtonHeight = 144;
+    constexpr float Top = 4.38f; // metres above the ground
+    Object& sheet = UI::AddBillboard(place, "TreadmillPanel", {-1.5f, Top - Size.y / 2 * Scale / 100, 0}, Size);
+    sheet.SetLocalScale(sheet.LocalScale() * Scale);
     sheet.Get<Canvas>()->minDistance = 5.5f;
     UI::AddPanel(sheet, "Plate", UI::Fill());
     Object& header = UI::AddPanel(sheet, "Header", UI::FromTop(0, 88), Palette::Orange).Owner();
@@ -37,7 +42,7 @@ TreadmillUpgradePanel& AddSalesPanel(Object& place)
     UI::AddLabel(header, "Title", UI::Inset({.left = 104, .right = 24}), "Treadmill", {.size = 50});
 
     const UI::Placement caption = UI::FromTop(92, 54, 20);
-    const UI::Placement button = UI::FromBottom(18, 112, 22);
+    const UI::Placement button = UI::FromBottom(18, ButtonHeight, 22);
     TreadmillUpgradePanel& panel = sheet.Add<TreadmillUpgradePanel>();
 
     Object& locked = UI::AddRect(sheet, "Locked", UI::Fill());

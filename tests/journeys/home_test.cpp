@@ -9,6 +9,8 @@
 #include "player/economy/cash_manager.hpp"
 #include "player/speed/speed_manager.hpp"
 #include "player/trails/trail_manager.hpp"
+#include "player/treadmills/treadmill_upgrade_panel.hpp"
+#include "services/text/game_localization.hpp"
 #include "tests/support/journey_test.hpp"
 
 namespace {
@@ -81,6 +83,31 @@ TEST_P(Home, BuysSpeedAndATreadmillTrainsAndKeepsItAll)
     EXPECT_NEAR(MeasureRun(), trainedRun, 0.05);
     game->Walk(Avenue);
     StepOnTreadmill();
+}
+
+/// The words on the treadmill board's button, which the tutorial points at when it says to buy the treadmill, read at
+/// their full size in every language and whatever they say: the treadmill's price, a level's and the last level's word.
+using TreadmillBoard = JourneyTest;
+
+TEST_F(TreadmillBoard, KeepsItsButtonsWordsAtTheirFullSize)
+{
+    TreadmillUpgradePanel& panel = *Scene::Find<TreadmillUpgradePanel>();
+    CashManager::Instance()->Add(1e15);
+    const auto expectFullSize = [&](const Text& words, std::string_view state) {
+        for (int language = 0; language < GameLanguageCount; ++language) {
+            GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+            game->Step();
+            EXPECT_EQ(words.Layout().fontSize, words.fontSize) << state << ": " << words.text;
+            EXPECT_FALSE(words.Overflows()) << state << ": " << words.text;
+        }
+    };
+    expectFullSize(*panel._unlockPriceText, "to unlock");
+    ASSERT_TRUE(panel.TryUnlock());
+    while (!panel.IsMaxLevel()) {
+        expectFullSize(*panel._priceText, "the next level");
+        ASSERT_TRUE(panel.TryPurchaseForCash());
+    }
+    expectFullSize(*panel._priceText, "the last level");
 }
 
 TEST_P(Home, RichPlayerBuysTheLastTrailSlowsDownAndIsReborn)
