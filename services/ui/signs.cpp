@@ -1,5 +1,7 @@
 #include "services/ui/signs.hpp"
 
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "services/effects/billboards.hpp"
 
 namespace UI {
@@ -47,15 +49,46 @@ Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle
 
     AddPanel(sign, "Plate", Fill(), style.color);
     AddPlate(sign, "Gloss", Fill(3), Colors::White, "button_gloss");
-    // A name of two lines has room for the accents over the first and the descenders under the second, a little past
-    // the plate, which the letters keep within.
-    Padding room{.left = 24, .right = 24, .top = -16, .bottom = -16};
+    Padding room{.left = 24, .right = 24};
     if (!style.icon.empty()) {
         AddIcon(sign, "Icon", At(Anchor::Left, {56, 8}, Vec2(124)), Sprite(style.icon));
         room.left = 124;
     }
-    AddLabel(sign, "Text", Inset(room), style.label, {.size = 60, .wrap = true});
+    Text& label = AddLabel(sign, "Text", Inset(room), style.label, {.size = 60, .wrap = true});
+    sign.Add<SignLines>().name = label;
     return sign;
 }
 
 } // namespace UI
+
+void SignLines::Wake()
+{
+    ownPlace = Owner().LocalPosition();
+}
+
+void SignLines::LateTick()
+{
+    if (!name || name->text == laidOut)
+        return;
+    laidOut = name->text;
+    RectTransform& sheet = *Owner().Get<RectTransform>();
+    RectTransform& lines = name->Rectangle();
+    const auto setRoom = [&](float height) {
+        lines.Stretch({0, 0.5f}, {1, 0.5f}, {lines.OffsetMin().x, -height / 2}, {lines.OffsetMax().x, height / 2});
+    };
+    // A line has room as high as the tallest accents and the deepest descenders could reach, past the plate, which
+    // the letters of a name never come near. A name takes two lines where one would read smaller than two could on
+    // the plate, which then grows to give them that room within its edges.
+    sheet.SetSizeDelta({sheet.Size().x, oneLineHeight});
+    setRoom(linesHeight);
+    name->wrap = false;
+    const float oneLine = name->OwnFit();
+    setRoom(oneLineHeight - 2 * margin);
+    name->wrap = true;
+    const bool twoLines = name->OwnFit() > oneLine;
+    name->wrap = twoLines;
+    setRoom(linesHeight);
+    const float height = twoLines ? linesHeight + 2 * margin : oneLineHeight;
+    sheet.SetSizeDelta({sheet.Size().x, height});
+    Owner().SetLocalPosition(ownPlace + WorldUp * ((height - oneLineHeight) / 2 * Owner().LocalScale().y));
+}

@@ -20,7 +20,7 @@ struct SignStyle {
     /// A sprite's name.
     std::string icon{};
     Color color = Palette::Blue;
-    /// Metres; the height is a little over a quarter of it.
+    /// Metres; the height is a little over a quarter of it, and more for a name of two lines.
     float width = 4.4f;
 };
 
@@ -29,3 +29,24 @@ struct SignStyle {
 Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle& style);
 
 } // namespace UI
+
+/// Gives a sign's name one line, or two where one would read smaller than two on the plate, and the sign the height
+/// that its lines need to keep clear of its plate's edges. A sign of two lines is taller upward, its bottom edge where
+/// it was. It follows the language.
+class SignLines : public Component {
+public:
+    Ref<Text> name;
+    /// In the sign's units: its height for one line, and its lines' room, which its plate takes for two.
+    float oneLineHeight = 120;
+    float linesHeight = 152;
+    /// Between the lines' room and the plate's edges, for two lines.
+    float margin = 10;
+
+private:
+    void Wake() override;
+    void LateTick() override;
+
+    /// What it was laid out for.
+    std::string laidOut;
+    Vec3 ownPlace;
+};

@@ -24,6 +24,7 @@
 #include "services/interaction/hold_prompt.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/text/language_selection_button.hpp"
+#include "services/ui/signs.hpp"
 #include "tests/support/journey_test.hpp"
 #include "tests/support/newcomer.hpp"
 #include "tools/driver/late_game.hpp"
@@ -484,6 +485,33 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
+
+/// The places' signs, whose look does not depend on the screen.
+using Signs = JourneyTest;
+
+TEST_F(Signs, KeepTheirWordsClearOfTheirPlatesEdgesInEveryLanguage)
+{
+    const auto signs = Scene::FindAll<SignLines>();
+    ASSERT_GE(signs.size(), 10u);
+    for (int language = 0; language < GameLanguageCount; ++language) {
+        GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+        game->Step();
+        SCOPED_TRACE(LanguageSelectionButton::ButtonNames[static_cast<std::size_t>(language)]);
+        for (const SignLines* sign : signs) {
+            // Inside the plate's outline, in the sign's own units.
+            const Image& plate = *sign->Owner().FindChild("Plate")->Get<Image>();
+            const float outline = VectorPicture::Find(plate.sprite.Name())->outline * plate.spriteScale;
+            const Rect inside = Padding::All(outline).Inside(plate.Rectangle().LocalRect());
+            const Text& name = *sign->name;
+            const Vec2 place(name.Owner().LocalPosition());
+            const Rect ink = name.InkRect();
+            EXPECT_TRUE(Within({ink.min + place, ink.max + place}, inside))
+                << sign->Owner().Path() << ": " << name.text << " reaches " << ink.min.y + place.y << " to "
+                << ink.max.y + place.y << " on a plate inside " << inside.min.y << " to " << inside.max.y;
+            EXPECT_FALSE(name.Overflows()) << name.text;
+        }
+    }
+}
 
 /// A tablet, played by touch at 4:3, where the bars at the bottom leave the least room to the joystick and the jump
 /// button beside them.
