@@ -8,16 +8,19 @@
 #include "heist/camps/egg_pickup.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
+#include "services/interaction/prompt_room.hpp"
 #include "services/text/number_formatter.hpp"
 #include "services/ui/signs.hpp"
 
 namespace {
 
-/// The points that a thief has to beat, which show for as long as the guard is not chasing.
+/// The points that a thief has to beat, which show for as long as the guard is not chasing, and beside the prompt of
+/// an egg that stands in front of the guard.
 Object& AddSpeedTag(Object& guard, Vec3 head, double speedPoints)
 {
     Object& tag = UI::AddTag(guard, "Asleep", head + WorldUp * 0.8f, {230, 76}, 34);
     tag.Get<Canvas>()->standing = Standing::Board;
+    tag.Add<StepsAsideFromPrompts>();
     UI::AddPlate(tag, "Plate", UI::Fill(), Palette::Shade, "pill");
     UI::AddIcon(tag, "Icon", UI::At(Anchor::Left, {40, 4}, Vec2(84)), Sprite("shoe"));
     UI::AddText(tag, "Points", UI::Inset({.left = 84, .right = 18}), NumberFormatter::Format(speedPoints),

@@ -4,6 +4,7 @@
 #include "guidance/notices/zone_entry_notification.hpp"
 #include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
+#include "services/interaction/prompt_room.hpp"
 #include "services/ui/widgets.hpp"
 
 namespace {
@@ -32,6 +33,8 @@ void BuildZoneBanner(const Stage& stage)
     ZoneEntryNotification& banner = Object::Create("ZoneWatch").Add<ZoneEntryNotification>();
     banner.notificationObject = holder;
     banner.animatedRect = UI::AddText(holder, "ZoneName", UI::FromTop(0, 110), {}, {.size = 88}).Rectangle();
+    // A prompt that comes up under it, as at a camp reached while it is up, is what the player has to read.
+    banner.animatedRect->Owner().Add<GivesWayToPrompts>();
     banner.startOffset = {0, 0};
     banner.movement = {0, -Slide};
     banner.moveDuration = 1.8f;

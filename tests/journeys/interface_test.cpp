@@ -22,6 +22,7 @@
 #include "mubbles/waves/mubble_recovery_panel.hpp"
 #include "scene/layout.hpp"
 #include "services/interaction/hold_prompt.hpp"
+#include "services/interaction/prompt_room.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/text/language_selection_button.hpp"
 #include "services/ui/signs.hpp"
@@ -231,6 +232,24 @@ std::array<Vec3, 2> ColorsAt(const Bitmap& picture, const Object& element, Vec2 
     return {colorAt(point), colorAt({right + besideIt, point.y})};
 }
 
+/// How much of an element shows, by the groups that fade it and those above them.
+float ShownShare(const Object& element)
+{
+    float share = element.IsActive() ? 1.0f : 0.0f;
+    for (const Object* step = &element; step; step = step->Parent()) {
+        if (const CanvasGroup* group = step->Get<CanvasGroup>())
+            share *= group->alpha;
+    }
+    return share;
+}
+
+/// The main prompt's card on the screen, while it is up.
+std::optional<Rect> MainPromptOnScreen()
+{
+    const HoldPrompt& prompt = *GameDriver::Named("InteractionPanel").Get<HoldPrompt>();
+    return prompt.PanelRoot()->LocalScale().x > 0 ? OnScreen(*prompt.PanelRoot()) : std::nullopt;
+}
+
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
 class Interface : public JourneyOnEachScreen {
 protected:
@@ -435,6 +454,62 @@ TEST_P(Interface, TheCountersHideWhateverTheWorldPutsBehindThem)
         const auto after = ColorsAt(towardTheGround, plate, {0.9f, 0.5f}, 20);
         ASSERT_GT(glm::distance(before[1], after[1]), 40) << "the world behind " << counter << " is the same";
         EXPECT_LT(glm::distance(before[0], after[0]), 3) << "the world shows through " << counter;
+    }
+}
+
+TEST_P(Interface, TheZoneBannerNeverFallsOnAPromptThatComesUpUnderIt)
+{
+    // Come from home to an egg, as a new player sent to the first camp, whose advice pushes the banner down, and as a
+    // late one fast enough to reach a camp while the banner is up.
+    const auto arrive = [&](Vec3 egg) {
+        const Object& banner = *Scene::FindByName("ZoneName", Inactive::Include);
+        const Text& name = *banner.Get<Text>();
+        for (int language = 0; language < GameLanguageCount; ++language) {
+            SCOPED_TRACE(LanguageSelectionButton::ButtonNames[static_cast<std::size_t>(language)]);
+            GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+            game->Teleport({0, 0, -7});
+            game->Wait(0.5);
+            game->Teleport(egg);
+            bool bannerSeen = false;
+            bool promptSeen = false;
+            for (int frame = 0; frame < 150; ++frame) {
+                game->Step();
+                const auto prompt = MainPromptOnScreen();
+                const bool shown = ShownShare(banner) > 0 && name.IsShown();
+                bannerSeen |= shown;
+                promptSeen |= prompt.has_value();
+                if (shown && prompt) {
+                    const auto letters = OnScreen(name.Rectangle(), name.InkRect());
+                    ASSERT_FALSE(Overlap(*letters, *prompt)) << name.text << " at frame " << frame;
+                }
+            }
+            EXPECT_TRUE(bannerSeen && promptSeen);
+        }
+    };
+    arrive({-4, 0, 9});
+    AdvanceToLateGame(*game);
+    for (const Vec3 egg : {Vec3(-4, 0, 9), Vec3(2.3f, 0, 32.4f)})
+        arrive(egg);
+}
+
+TEST_P(Interface, AGuardsSpeedStaysInSightBesideThePromptOfTheEggInFrontOfIt)
+{
+    AdvanceToLateGame(*game);
+    const auto& zones = WorldLayout::Get().zones;
+    for (std::size_t area = 0; area < static_cast<std::size_t>(PetArea::Angel); ++area) {
+        SCOPED_TRACE(zones[area].area);
+        game->Teleport(zones[area].camp - Vec3(0, 0, 3));
+        game->Wait(1.5);
+        const auto prompt = MainPromptOnScreen();
+        ASSERT_TRUE(prompt);
+        const Object& plate = GameDriver::Named(zones[area].area + "Guard/Asleep");
+        ASSERT_TRUE(GameDriver::Named(zones[area].area + "Guard/Asleep/Plate").Get<Image>()->IsShown());
+        const Rect onScreen = *OnScreen(plate);
+        EXPECT_FALSE(Overlap(onScreen, *prompt)) << "covered by the prompt";
+        // Where the buttons leave it room on the screen.
+        std::vector<std::pair<const Object*, Rect>> shown = HudButtons();
+        shown.emplace_back(&plate, onScreen);
+        ExpectApartOnScreen(shown);
     }
 }
 
