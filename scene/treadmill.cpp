@@ -27,12 +27,12 @@ TreadmillUpgradePanel& AddSalesPanel(Object& place)
 {
     // Over the side of the belt towards the pen, where the camera behind a player beside the treadmill, on it or at
     // the pen sees it between the corners of the screen; small enough to fit between the counters and the gains that
-    // rise from a player on the belt. Its button is as tall as a line of its words needs at their full size, in any
-    // language, and the board reaches down for it from where its top stays.
+    // rise from a player on the belt. Its button is as tall as a line of its words needs at their full size, whatever
+    // they say and in any language.
     constexpr Vec2 Size{440, 312};
     constexpr float Scale = 0.7f;
     constexpr float ButtonHeight = 144;
-    constexpr float Top = 4.38f; // metres above the ground
+    constexpr float Top = 4.38f; // its top edge, in metres above the ground
     Object& sheet = UI::AddBillboard(place, "TreadmillPanel", {-1.5f, Top - Size.y / 2 * Scale / 100, 0}, Size);
     sheet.SetLocalScale(sheet.LocalScale() * Scale);
     sheet.Get<Canvas>()->minDistance = 5.5f;
