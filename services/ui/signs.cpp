@@ -77,17 +77,15 @@ void SignLines::LateTick()
         lines.Stretch({0, 0.5f}, {1, 0.5f}, {lines.OffsetMin().x, -height / 2}, {lines.OffsetMax().x, height / 2});
     };
     // A line has room as high as the tallest accents and the deepest descenders could reach, past the plate, which
-    // the letters of a name never come near. A name takes two lines where one would read smaller than two could on
-    // the plate, which then grows to give them that room within its edges.
+    // the letters of a name never come near. Two lines take the same room, within the plate's edges, for which the
+    // plate grows.
     sheet.SetSizeDelta({sheet.Size().x, oneLineHeight});
     setRoom(linesHeight);
     name->wrap = false;
     const float oneLine = name->OwnFit();
-    setRoom(oneLineHeight - 2 * margin);
     name->wrap = true;
-    const bool twoLines = name->OwnFit() > oneLine;
+    const bool twoLines = oneLine < oneLineShare * name->OwnFit();
     name->wrap = twoLines;
-    setRoom(linesHeight);
     const float height = twoLines ? linesHeight + 2 * margin : oneLineHeight;
     sheet.SetSizeDelta({sheet.Size().x, height});
     Owner().SetLocalPosition(ownPlace + WorldUp * ((height - oneLineHeight) / 2 * Owner().LocalScale().y));

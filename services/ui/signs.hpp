@@ -30,9 +30,9 @@ Object& AddSign(Object& parent, std::string name, Vec3 position, const SignStyle
 
 } // namespace UI
 
-/// Gives a sign's name one line, or two where one would read smaller than two on the plate, and the sign the height
-/// that its lines need to keep clear of its plate's edges. A sign of two lines is taller upward, its bottom edge where
-/// it was. It follows the language.
+/// Gives a sign's name one line, or two where one would read much smaller, and the sign the height that its lines
+/// need to keep clear of its plate's edges. A sign of two lines is taller upward, its bottom edge where it was. It
+/// follows the language.
 class SignLines : public Component {
 public:
     Ref<Text> name;
@@ -41,6 +41,8 @@ public:
     float linesHeight = 152;
     /// Between the lines' room and the plate's edges, for two lines.
     float margin = 10;
+    /// A name takes one line where that reads at least this share of the size that two lines would.
+    float oneLineShare = 0.85f;
 
 private:
     void Wake() override;
