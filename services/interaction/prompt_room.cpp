@@ -18,7 +18,7 @@ namespace {
 std::optional<Rect> OnScreen(const RectTransform& rect, const Rect& local)
 {
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
         const std::optional<Vec2> point = rect.LocalToScreen(corner);
         if (!point)
             return std::nullopt;

@@ -488,7 +488,7 @@ TEST_P(Interface, TheZoneBannerNeverFallsOnAPromptThatComesUpUnderIt)
     };
     arrive({-4, 0, 9});
     AdvanceToLateGame(*game);
-    for (const Vec3 egg : {Vec3(-4, 0, 9), Vec3(2.3f, 0, 32.4f)})
+    for (const Vec3& egg : {Vec3(-4, 0, 9), Vec3(2.3f, 0, 32.4f)})
         arrive(egg);
 }
 
