@@ -35,6 +35,33 @@ private:
     }
 };
 
+/// The tutorial turns the camera towards one point of the pen both as the first egg comes home and as the first pet
+/// goes in. On the way in the view must show the pen's sign at the far end, which a narrow screen would otherwise put
+/// behind the right column at the entrance; in the pen it must show the treadmill, which comes next, clear of the
+/// counters. So the point stands at the far end until the egg is in the pen, and towards the treadmill from then on.
+class PenCameraFocus : public Component {
+public:
+    Vec3 onTheWayIn;
+    Vec3 inThePen;
+
+private:
+    void Begin() override { Follow(); }
+    void Tick() override { Follow(); }
+
+    void Follow()
+    {
+        const EggTutorialManager* tutorial = EggTutorialManager::Instance();
+        if (!tutorial)
+            return;
+        const bool wayIn = tutorial->CurrentStage() == EggTutorialStage::FindEgg ||
+                           tutorial->CurrentStage() == EggTutorialStage::CarryEggToSafeZone ||
+                           tutorial->CurrentStage() == EggTutorialStage::GoToPenEntrance;
+        Owner().SetLocalPosition(wayIn ? onTheWayIn : inThePen);
+        if (tutorial->IsCompleted())
+            DestroyComponent();
+    }
+};
+
 void AddArrowGuide(Object& guide)
 {
     ArrowPathGenerator& arrows = guide.Add<ArrowPathGenerator>();
@@ -97,12 +124,16 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.penEntrancePoint = pen.CreateChild("Entrance", {0, 0, gate});
     // Ahead and to the right, clear of the player's own figure and of the joystick.
     tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {-2.5f, 0, gate - 4});
-    // Towards the treadmill side of the pen, so that the view of it shows the treadmill, which comes next, clear of the
-    // counters in the corner of the screen.
-    tutorial.penCameraFocusPoint = pen.CreateChild("CameraFocus", {4, 0, 0});
+    Object& focus = pen.CreateChild("CameraFocus", {0, 0, -gate + 1});
+    focus.Add<PenCameraFocus>([&](PenCameraFocus& point) {
+        point.onTheWayIn = focus.LocalPosition();
+        point.inThePen = {4, 0, 0};
+    });
+    tutorial.penCameraFocusPoint = focus;
     tutorial.penPlacementWorldOffset = {};
     tutorial.penEntranceReachDistance = 2;
-    tutorial.cameraOrbitPitch = 24;
+    // Level enough that the boards and signs far off stand below the notices at the top of the screen.
+    tutorial.cameraOrbitPitch = 16;
     tutorial.penPlacementFinger = AddPlacementFinger(stage.hud);
     tutorial.firstEggPickupHintObject =
         AddHint(stage, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");

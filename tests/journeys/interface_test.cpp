@@ -215,6 +215,35 @@ std::vector<std::pair<const Object*, Rect>> CornerAnd(const std::vector<const ch
     return shown;
 }
 
+/// What stands over the world at the top of the screen: the buttons, the counters and the clock, and the notices up.
+std::vector<std::pair<const Object*, Rect>> HudAndNotices()
+{
+    std::vector<std::pair<const Object*, Rect>> shown = HudButtons();
+    for (const char* fixed : {"DayClock", "CashCounter", "SpeedCounter"})
+        shown.emplace_back(&GameDriver::Named(fixed), *OnScreen(GameDriver::Named(fixed)));
+    for (const Object* notice : GameDriver::Named("Notices").Children()) {
+        if (notice->IsActive())
+            shown.emplace_back(notice, *OnScreen(*notice));
+    }
+    return shown;
+}
+
+/// Each board or sign that is up and on the screen is clear of the HUD and the notices; those that must be in sight
+/// are also up and on the screen.
+void ExpectClearOfTheHud(const std::vector<const char*>& sheets, bool mustBeInSight)
+{
+    const Rect screen{{-1, -1}, Screen::Size() + Vec2(1)};
+    const std::vector<std::pair<const Object*, Rect>> hud = HudAndNotices();
+    for (const char* sheet : sheets) {
+        const auto rect = IsUp(sheet) ? OnScreen(GameDriver::Named(sheet)) : std::nullopt;
+        const bool inSight = rect && screen.Contains(rect->min) && screen.Contains(rect->max);
+        EXPECT_TRUE(inSight || !mustBeInSight) << sheet << " is out of sight";
+        for (const auto& [over, where] : hud) {
+            EXPECT_FALSE(inSight && Overlap(*rect, where)) << sheet << " is under " << over->Path();
+        }
+    }
+}
+
 /// The colour drawn at a point of an element, given as a share of its rectangle across and up, and that of the point
 /// this many pixels to the right of it.
 std::array<Vec3, 2> ColorsAt(const Bitmap& picture, const Object& element, Vec2 share, float besideIt)
@@ -228,6 +257,31 @@ std::array<Vec3, 2> ColorsAt(const Bitmap& picture, const Object& element, Vec2 
     };
     const float right = OnScreen(element)->max.x;
     return {colorAt(point), colorAt({right + besideIt, point.y})};
+}
+
+/// Plays the egg tutorial as a newcomer: after a turn of the camera, what the step points at is in sight and clear of
+/// the HUD and the notices, and so it stays on the way to the pen; on the way to the treadmill, whatever of it the
+/// player's own view shows is clear. The theft's toast is still up at the end of the turn to the pen.
+void ExpectWhatTheEggTutorialPointsAtInSight(GameDriver& game)
+{
+    const struct {
+        EggTutorialStage stage;
+        double settle;
+        std::vector<const char*> sheets;
+        bool inSight;
+    } steps[] = {
+        {EggTutorialStage::GoToPenEntrance, 0.9, {"Pen/Sign", "Treadmill/TreadmillPanel"}, true},
+        {EggTutorialStage::SelectEggSlot, 0, {"Pen/Sign"}, true},
+        {EggTutorialStage::BuyTreadmill, 0.1, {"Treadmill/TreadmillPanel"}, true},
+        {EggTutorialStage::GoToTreadmill, 0.1, {"Treadmill/TreadmillPanel"}, false},
+    };
+    const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
+    for (const auto& [stage, settle, sheets, inSight] : steps) {
+        SCOPED_TRACE(NameOf(stage));
+        ASSERT_TRUE(Newcomer(game).PlayUntil([&] { return tutorial.CurrentStage() == stage; }, 300));
+        game.Wait(settle);
+        ExpectClearOfTheHud(sheets, inSight);
+    }
 }
 
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
@@ -483,6 +537,11 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
     ExpectApartOnScreen(CornerAnd({"Treadmill/TreadmillPanel"}));
 }
 
+TEST_P(Interface, WhatTheEggTutorialPointsAtStaysInSight)
+{
+    ExpectWhatTheEggTutorialPointsAtInSight(*game);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
 
 /// A tablet, played by touch at 4:3, where the bars at the bottom leave the least room to the joystick and the jump
@@ -495,6 +554,11 @@ protected:
         options.touch = true;
     }
 };
+
+TEST_F(TabletHud, WhatTheEggTutorialPointsAtStaysInSight)
+{
+    ExpectWhatTheEggTutorialPointsAtInSight(*game);
+}
 
 TEST_F(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
 {
