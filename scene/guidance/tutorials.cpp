@@ -133,7 +133,7 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.penPlacementWorldOffset = {};
     tutorial.penEntranceReachDistance = 2;
     // Level enough that the boards and signs far off stand below the notices at the top of the screen.
-    tutorial.cameraOrbitPitch = 16;
+    tutorial.cameraOrbitPitch = 20;
     tutorial.penPlacementFinger = AddPlacementFinger(stage.hud);
     tutorial.firstEggPickupHintObject =
         AddHint(stage, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");
