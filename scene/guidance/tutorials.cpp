@@ -5,6 +5,7 @@
 #include "guidance/tutorials/arrow_path_generator.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "player/character/camera_orbit.hpp"
 #include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
@@ -60,6 +61,45 @@ private:
         if (tutorial->IsCompleted())
             DestroyComponent();
     }
+};
+
+/// As the Mubble tutorial sends the player on to the base and to the speed shop, the camera swings round towards the
+/// place, as the egg tutorial's does towards the pen. The corners and the right column of the screen stand at the
+/// height of the signs and boards far off, and only the middle of the view keeps them clear; left alone, the camera
+/// would look wherever the player last left it.
+class ArrowTutorialCameraTurn : public Component {
+public:
+    /// Seen from the Mubbles' lane; the arrows lead past it to a free slot within, so it stays near the middle.
+    Ref<Object> baseSign;
+    Ref<Object> speedShop;
+    float duration = 0;
+    float pitch = 0;
+
+private:
+    void Tick() override
+    {
+        const TutorialArrowManager* tutorial = TutorialArrowManager::Instance();
+        if (!tutorial)
+            return;
+        if (tutorial->IsCompleted()) {
+            DestroyComponent();
+            return;
+        }
+        const TutorialState state = tutorial->CurrentState();
+        if (state == turnedFor)
+            return;
+        turnedFor = state;
+        // The nearest Mubble is looked for from wherever the player stands, and the pad of the slot is a step away,
+        // in the view that came into the base.
+        const Object* place = state == TutorialState::GoToBase        ? baseSign.Get()
+                              : state == TutorialState::GoToSpeedShop ? speedShop.Get()
+                                                                      : nullptr;
+        CameraOrbit* camera = CameraOrbit::Instance();
+        if (camera && place)
+            camera->OrbitToward(place, duration, pitch);
+    }
+
+    TutorialState turnedFor = TutorialState::GoToMubble;
 };
 
 void AddArrowGuide(Object& guide)
@@ -152,6 +192,13 @@ void BuildTutorials(const Stage& stage)
     mubbleTutorial.SetActive(false);
     Object& hint = AddHint(stage, "FirstMubbleHint", "mubble", "Grab a Mubble and bring it to your base!");
     mubbleTutorial.Add<TutorialArrowManager>().firstPickupHintObject = hint;
+    const EggTutorialManager& eggTutorial = *guide.Get<EggTutorialManager>();
+    mubbleTutorial.Add<ArrowTutorialCameraTurn>([&](ArrowTutorialCameraTurn& turn) {
+        turn.baseSign = Scene::FindByName("MubbleBase/Sign");
+        turn.speedShop = Scene::FindByName("SpeedShop/SpeedShopSpot");
+        turn.duration = eggTutorial.cameraOrbitDuration;
+        turn.pitch = eggTutorial.cameraOrbitPitch;
+    });
 
     TutorialHandover& handover = guide.Add<TutorialHandover>();
     handover.mubbleTutorial = mubbleTutorial;
