@@ -1,6 +1,7 @@
 #include "scene/speed_shop.hpp"
 
 #include "engine/render/model.hpp"
+#include "engine/ui/canvas.hpp"
 #include "player/speed/speed_upgrade_panel.hpp"
 #include "player/speed/speed_upgrade_slot.hpp"
 #include "player/speed/speed_upgrade_trigger.hpp"
@@ -73,7 +74,10 @@ void BuildSpeedShop(const Stage& stage)
     Object& shop = stage.CreatePlace("SpeedShop");
     Model::Get("speed_shop_floor").Instantiate(&shop, "Floor");
     AddBuilding(shop, "speed_shop", {0, 2.5f, -1.9f}, {5, 5, 2.2f});
-    UI::AddSign(shop, "Sign", {0, 5.7f, -2}, {.label = "Speed", .icon = "lightning"});
+    // A player who walks up to the shop sees the sign rise to the day clock at the top of the screen: it gives way a
+    // little sooner than other signs, before it gets there.
+    Object& sign = UI::AddSign(shop, "Sign", {0, 5.7f, -2}, {.label = "Speed", .icon = "lightning"});
+    sign.Get<Canvas>()->minDistance = 15.5f;
     shop.CreateChild("SpeedShopSpot", {0, 0, 0.6f}).Add<SpeedUpgradeTrigger>();
     BuildSpeedWindow(stage);
 }

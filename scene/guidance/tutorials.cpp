@@ -5,6 +5,7 @@
 #include "guidance/tutorials/arrow_path_generator.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "player/character/camera_orbit.hpp"
 #include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/tweeners.hpp"
@@ -33,6 +34,72 @@ private:
         hint->SetActive(true);
         DestroyComponent();
     }
+};
+
+/// The tutorial turns the camera towards one point of the pen both as the first egg comes home and as the first pet
+/// goes in. On the way in the view must show the pen's sign at the far end, which a narrow screen would otherwise put
+/// behind the right column at the entrance; in the pen it must show the treadmill, which comes next, clear of the
+/// counters. So the point stands at the far end until the egg is in the pen, and towards the treadmill from then on.
+class PenCameraFocus : public Component {
+public:
+    Vec3 onTheWayIn;
+    Vec3 inThePen;
+
+private:
+    void Begin() override { Follow(); }
+    void Tick() override { Follow(); }
+
+    void Follow()
+    {
+        const EggTutorialManager* tutorial = EggTutorialManager::Instance();
+        if (!tutorial)
+            return;
+        const bool wayIn = tutorial->CurrentStage() == EggTutorialStage::FindEgg ||
+                           tutorial->CurrentStage() == EggTutorialStage::CarryEggToSafeZone ||
+                           tutorial->CurrentStage() == EggTutorialStage::GoToPenEntrance;
+        Owner().SetLocalPosition(wayIn ? onTheWayIn : inThePen);
+        if (tutorial->IsCompleted())
+            DestroyComponent();
+    }
+};
+
+/// As the Mubble tutorial sends the player on to the base and to the speed shop, the camera swings round towards the
+/// place, as the egg tutorial's does towards the pen. The corners and the right column of the screen stand at the
+/// height of the signs and boards far off, and only the middle of the view keeps them clear; left alone, the camera
+/// would look wherever the player last left it.
+class ArrowTutorialCameraTurn : public Component {
+public:
+    /// Seen from the Mubbles' lane; the arrows lead past it to a free slot within, so it stays near the middle.
+    Ref<Object> baseSign;
+    Ref<Object> speedShop;
+    float duration = 0;
+    float pitch = 0;
+
+private:
+    void Tick() override
+    {
+        const TutorialArrowManager* tutorial = TutorialArrowManager::Instance();
+        if (!tutorial)
+            return;
+        if (tutorial->IsCompleted()) {
+            DestroyComponent();
+            return;
+        }
+        const TutorialState state = tutorial->CurrentState();
+        if (state == turnedFor)
+            return;
+        turnedFor = state;
+        // The nearest Mubble is looked for from wherever the player stands, and the pad of the slot is a step away,
+        // in the view that came into the base.
+        const Object* place = state == TutorialState::GoToBase        ? baseSign.Get()
+                              : state == TutorialState::GoToSpeedShop ? speedShop.Get()
+                                                                      : nullptr;
+        CameraOrbit* camera = CameraOrbit::Instance();
+        if (camera && place)
+            camera->OrbitToward(place, duration, pitch);
+    }
+
+    TutorialState turnedFor = TutorialState::GoToMubble;
 };
 
 void AddArrowGuide(Object& guide)
@@ -97,12 +164,16 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     tutorial.penEntrancePoint = pen.CreateChild("Entrance", {0, 0, gate});
     // Ahead and to the right, clear of the player's own figure and of the joystick.
     tutorial.penPlacementPoint = pen.CreateChild("PlacementPoint", {-2.5f, 0, gate - 4});
-    // Towards the treadmill side of the pen, so that the view of it shows the treadmill, which comes next, clear of the
-    // counters in the corner of the screen.
-    tutorial.penCameraFocusPoint = pen.CreateChild("CameraFocus", {4, 0, 0});
+    Object& focus = pen.CreateChild("CameraFocus", {0, 0, -gate + 1});
+    focus.Add<PenCameraFocus>([&](PenCameraFocus& point) {
+        point.onTheWayIn = focus.LocalPosition();
+        point.inThePen = {4, 0, 0};
+    });
+    tutorial.penCameraFocusPoint = focus;
     tutorial.penPlacementWorldOffset = {};
     tutorial.penEntranceReachDistance = 2;
-    tutorial.cameraOrbitPitch = 24;
+    // Level enough that the boards and signs far off stand below the notices at the top of the screen.
+    tutorial.cameraOrbitPitch = 20;
     tutorial.penPlacementFinger = AddPlacementFinger(stage.hud);
     tutorial.firstEggPickupHintObject =
         AddHint(stage, "FirstEggHint", "egg", "Follow the arrows and hold E to steal an egg!");
@@ -121,6 +192,13 @@ void BuildTutorials(const Stage& stage)
     mubbleTutorial.SetActive(false);
     Object& hint = AddHint(stage, "FirstMubbleHint", "mubble", "Grab a Mubble and bring it to your base!");
     mubbleTutorial.Add<TutorialArrowManager>().firstPickupHintObject = hint;
+    const EggTutorialManager& eggTutorial = *guide.Get<EggTutorialManager>();
+    mubbleTutorial.Add<ArrowTutorialCameraTurn>([&](ArrowTutorialCameraTurn& turn) {
+        turn.baseSign = Scene::FindByName("MubbleBase/Sign");
+        turn.speedShop = Scene::FindByName("SpeedShop/SpeedShopSpot");
+        turn.duration = eggTutorial.cameraOrbitDuration;
+        turn.pitch = eggTutorial.cameraOrbitPitch;
+    });
 
     TutorialHandover& handover = guide.Add<TutorialHandover>();
     handover.mubbleTutorial = mubbleTutorial;

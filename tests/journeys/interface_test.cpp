@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/font.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/image_mesh.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -12,6 +13,7 @@
 #include "engine/ui/vector_picture.hpp"
 #include "guidance/notices/rate_panel.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
+#include "guidance/tutorials/tutorial_arrow_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
 #include "heist/pets/pet_sell_prompt.hpp"
@@ -29,7 +31,10 @@
 #include "tests/support/journey_test.hpp"
 #include "tests/support/newcomer.hpp"
 #include "tools/driver/late_game.hpp"
+#include "tools/driver/moves.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <regex>
 
 namespace {
@@ -197,10 +202,14 @@ void ExpectApartOnScreen(const std::vector<std::pair<const Object*, Rect>>& show
     }
 }
 
-/// Whether a board or sign in the world is being shown, by its plate.
+/// Whether a board or sign in the world is being shown, by its plate; a sheet without one, such as the cash on a slot's
+/// pad, by whatever it shows.
 bool IsUp(const char* sheet)
 {
-    return GameDriver::Named(sheet).FindChild("Plate")->Get<Image>()->IsShown();
+    const Object& root = GameDriver::Named(sheet);
+    if (const Object* plate = root.FindChild("Plate"))
+        return plate->Get<Image>()->IsShown();
+    return std::ranges::any_of(root.GetAllInChildren<Graphic>(), [](const Graphic* shown) { return shown->IsShown(); });
 }
 
 /// What stays in the top corners of the screen, the counters and the columns of buttons, with the rest of the buttons
@@ -215,6 +224,35 @@ std::vector<std::pair<const Object*, Rect>> CornerAnd(const std::vector<const ch
             shown.emplace_back(&GameDriver::Named(sheet), *OnScreen(GameDriver::Named(sheet)));
     }
     return shown;
+}
+
+/// What stands over the world at the top of the screen: the buttons, the counters and the clock, and the notices up.
+std::vector<std::pair<const Object*, Rect>> HudAndNotices()
+{
+    std::vector<std::pair<const Object*, Rect>> shown = HudButtons();
+    for (const char* fixed : {"DayClock", "CashCounter", "SpeedCounter"})
+        shown.emplace_back(&GameDriver::Named(fixed), *OnScreen(GameDriver::Named(fixed)));
+    for (const Object* notice : GameDriver::Named("Notices").Children()) {
+        if (notice->IsActive())
+            shown.emplace_back(notice, *OnScreen(*notice));
+    }
+    return shown;
+}
+
+/// Each board or sign that is up and on the screen is clear of the HUD and the notices; those that must be in sight
+/// are also up and on the screen.
+void ExpectClearOfTheHud(const std::vector<const char*>& sheets, bool mustBeInSight)
+{
+    const Rect screen{{-1, -1}, Screen::Size() + Vec2(1)};
+    const std::vector<std::pair<const Object*, Rect>> hud = HudAndNotices();
+    for (const char* sheet : sheets) {
+        const auto rect = IsUp(sheet) ? OnScreen(GameDriver::Named(sheet)) : std::nullopt;
+        const bool inSight = rect && screen.Contains(rect->min) && screen.Contains(rect->max);
+        EXPECT_TRUE(inSight || !mustBeInSight) << sheet << " is out of sight";
+        for (const auto& [over, where] : hud) {
+            EXPECT_FALSE(inSight && Overlap(*rect, where)) << sheet << " is under " << over->Path();
+        }
+    }
 }
 
 /// The colour drawn at a point of an element, given as a share of its rectangle across and up, and that of the point
@@ -248,6 +286,88 @@ std::optional<Rect> MainPromptOnScreen()
 {
     const HoldPrompt& prompt = *GameDriver::Named("InteractionPanel").Get<HoldPrompt>();
     return prompt.PanelRoot()->LocalScale().x > 0 ? OnScreen(*prompt.PanelRoot()) : std::nullopt;
+}
+
+/// A step of a tutorial and what it points at.
+struct PointingStep {
+    const char* name;
+    std::function<bool()> isOn;
+    /// Seconds from the step's beginning to the end of the camera's turn.
+    double turn;
+    /// Up and all on the screen once the camera has turned, and clear of the HUD and the notices.
+    std::vector<const char*> inSight;
+    /// Whatever of these the view shows then is clear of them too.
+    std::vector<const char*> ifShown;
+};
+
+/// Plays a tutorial as a newcomer and looks at what each step points at, once the camera has turned and then all the
+/// way that the player goes on following the arrows, and the fingers, while the step lasts.
+void ExpectWhatTheStepsPointAtInSight(GameDriver& game, const std::vector<PointingStep>& steps)
+{
+    for (const PointingStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(Newcomer(game).PlayUntil(step.isOn, 300));
+        game.Wait(step.turn);
+        ExpectClearOfTheHud(step.inSight, true);
+        ExpectClearOfTheHud(step.ifShown, false);
+        std::vector<const char*> sheets = step.inSight;
+        sheets.insert(sheets.end(), step.ifShown.begin(), step.ifShown.end());
+        int frame = 0;
+        Newcomer(game).PlayUntil(
+            [&] {
+                if (++frame % 10 == 0 && step.isOn()) {
+                    const Vec3 at = GameDriver::Player().Position();
+                    SCOPED_TRACE(testing::Message() << "on the way, at x " << at.x << ", z " << at.z);
+                    ExpectClearOfTheHud(sheets, false);
+                }
+                return !step.isOn() || testing::Test::HasNonfatalFailure();
+            },
+            300);
+    }
+}
+
+/// The egg tutorial: the pen's sign and the treadmill's board on the way to the pen, the sign as the egg is planted,
+/// the board as it is bought and, of it, whatever the player's own view shows on the way to the treadmill. The theft's
+/// toast is still up at the end of the turn to the pen.
+void ExpectWhatTheEggTutorialPointsAtInSight(GameDriver& game)
+{
+    const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
+    const auto stage = [&](EggTutorialStage stage) { return [&, stage] { return tutorial.CurrentStage() == stage; }; };
+    const std::vector<PointingStep> steps = {
+        {"GoToPenEntrance", stage(EggTutorialStage::GoToPenEntrance), 0.9, {"Pen/Sign", "Treadmill/TreadmillPanel"}},
+        {"SelectEggSlot", stage(EggTutorialStage::SelectEggSlot), 0, {"Pen/Sign"}},
+        {"BuyTreadmill", stage(EggTutorialStage::BuyTreadmill), 0.1, {"Treadmill/TreadmillPanel"}},
+        {"GoToTreadmill", stage(EggTutorialStage::GoToTreadmill), 0.1, {}, {"Treadmill/TreadmillPanel"}},
+    };
+    ExpectWhatTheStepsPointAtInSight(game, steps);
+}
+
+/// The Mubble tutorial that follows, for a newcomer who has earned enough in the egg tutorial to go on to the speed
+/// shop after the first collection: the base's sign on the way there, then the cash on the pad of the slot where the
+/// Mubble stands (the first free one) with the boards over the slot and the base, and the speed shop's sign.
+void ExpectWhatTheArrowTutorialPointsAtInSight(GameDriver& game)
+{
+    ASSERT_TRUE(Newcomer(game).PlayUntil([] { return EggTutorialManager::Instance()->IsCompleted(); }, 300));
+    game.Wait(3.5);
+    game.Click(game.IsTouch() ? "RateYes" : "RateNo");
+    game.Wait(0.4);
+    game.Click(game.IsTouch() ? "RateInStore" : "RateByMail");
+    game.Wait(0.5);
+    Jump(game);
+
+    const TutorialArrowManager& tutorial = *TutorialArrowManager::Instance();
+    const auto state = [&](TutorialState state) { return [&, state] { return tutorial.CurrentState() == state; }; };
+    const std::vector<PointingStep> steps = {
+        {"GoToBase", state(TutorialState::GoToBase), 0.9, {"MubbleBase/Sign"}, {"MubbleBase/Expansion"}},
+        {"GoToCollectZone",
+         state(TutorialState::GoToCollectZone),
+         0.9,
+         {"BaseSlot1/Pile"},
+         {"BaseSlot1/Upgrade", "MubbleBase/Expansion"}},
+        {"GoToSpeedShop", state(TutorialState::GoToSpeedShop), 0.9, {"SpeedShop/Sign"}},
+    };
+    ExpectWhatTheStepsPointAtInSight(game, steps);
+    EXPECT_TRUE(Newcomer(game).PlayUntil([&] { return tutorial.IsCompleted(); }, 60));
 }
 
 /// A late player's game on each of the three screens, by keyboard on two and by touch on one.
@@ -559,6 +679,16 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
     ExpectApartOnScreen(CornerAnd({"Treadmill/TreadmillPanel"}));
 }
 
+TEST_P(Interface, WhatTheEggTutorialPointsAtStaysInSight)
+{
+    ExpectWhatTheEggTutorialPointsAtInSight(*game);
+}
+
+TEST_P(Interface, WhatTheArrowTutorialPointsAtStaysInSight)
+{
+    ExpectWhatTheArrowTutorialPointsAtInSight(*game);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
 
 /// The places' signs, whose look does not depend on the screen.
@@ -598,6 +728,16 @@ protected:
         options.touch = true;
     }
 };
+
+TEST_F(TabletHud, WhatTheEggTutorialPointsAtStaysInSight)
+{
+    ExpectWhatTheEggTutorialPointsAtInSight(*game);
+}
+
+TEST_F(TabletHud, WhatTheArrowTutorialPointsAtStaysInSight)
+{
+    ExpectWhatTheArrowTutorialPointsAtInSight(*game);
+}
 
 TEST_F(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
 {

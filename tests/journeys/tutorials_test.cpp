@@ -346,8 +346,10 @@ TEST_F(MubbleTutorial, LeadsBackToAMubbleUntilOneHasEarnedEnough)
     game->Step();
     EXPECT_EQ(MubbleState(), State::GoToMubble);
 
-    // One that is only put away can still be placed.
-    ASSERT_TRUE(Reaches(*game, State::GoToBase));
+    // One that is only put away can still be placed. It is put away past the safe line, where no wave can take the
+    // one taken out again before it is placed.
+    ASSERT_TRUE(Newcomer(*game).PlayUntil(
+        [] { return MubbleState() == State::GoToBase && GameDriver::Player().Position().z < 0; }, 120));
     PlayerMubbleCarrier::Instance()->StoreTransitInInventory();
     PlayerMubbleCarrier::Instance()->Drop();
     game->Step();
