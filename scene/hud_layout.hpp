@@ -23,6 +23,28 @@ inline constexpr float HotbarHeight = 200;
 inline constexpr float LuckyBlockCell = 104;
 /// The control hints in the bottom left corner, from the left side of the screen.
 inline constexpr float ControlHintsRight = 448;
+/// Narrower than this, the bars have no room in the middle beside the control hints or the thumb's controls. By
+/// keyboard they stand right of the hints; by touch, as on a tablet, the joystick and the jump button draw into the
+/// bottom corners at a smaller scale (they carry no text) and the bars stand between them.
+inline constexpr float BarsGap = 16;
+inline constexpr float NarrowBars = 2 * (ControlHintsRight + BarsGap + BarsWidth / 2);
+inline constexpr float TabletControlsScale = 0.75f;
+/// The jump button, a circle this wide: on a phone its middle is this far from the bottom right corner, and on a
+/// tablet under the middle of the right column, as far above the bottom.
+inline constexpr float JumpButtonSide = 220;
+inline constexpr Vec2 JumpButtonOnAPhone{-220, 200};
+inline constexpr Vec2 JumpButtonOnATablet{-ColumnMargin - CaptionedButton.x / 2, 122};
+/// How far the jump button reaches in from the right side of the screen.
+inline constexpr float JumpButtonReach(bool tablet)
+{
+    return tablet ? -JumpButtonOnATablet.x + JumpButtonSide * TabletControlsScale / 2
+                  : -JumpButtonOnAPhone.x + JumpButtonSide / 2;
+}
+/// The joystick's base at rest, a circle this wide, its middle this far from the bottom left corner.
+inline constexpr float JoystickSide = 280;
+inline constexpr Vec2 JoystickOnAPhone{260, 220};
+inline constexpr Vec2 JoystickOnATablet{135, 135};
+inline constexpr float JoystickOnATabletRight = JoystickOnATablet.x + JoystickSide * TabletControlsScale / 2;
 
 /// The column of notices under the day clock stands in the middle of a wide screen. On a narrow one, where it has no
 /// room beside the counters, it takes the room between them and the right column, and a notice wider than that room
@@ -39,7 +61,8 @@ inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)
 }
 
 /// For a part of the bars at the bottom, placed from the bottom middle of the screen: the bars stand in the middle of
-/// a wide screen, and on a narrow one as far to the right as the control hints need.
+/// a wide screen, and on a narrow one as far to the right as the control hints need, or by touch midway between the
+/// joystick and the jump button.
 void AlongTheBars(Object& part);
 
 /// For a notice wider than the room that a narrow screen leaves the notices: there it is as wide as the room, and

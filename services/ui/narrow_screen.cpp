@@ -1,6 +1,7 @@
 #include "services/ui/narrow_screen.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "sdk/tovask_sdk.hpp"
 
 #include <utility>
 
@@ -25,6 +26,10 @@ void NarrowScreenPlacement::Fit()
 {
     const RectTransform* screen = ScreenOf(Owner());
     const bool narrower = screen && screen->Size().x < narrowerThan;
-    if (std::exchange(isNarrow, narrower) != narrower)
-        UI::Place(*Owner().Get<RectTransform>(), narrower ? narrow : wide);
+    if (std::exchange(isNarrow, narrower) == narrower)
+        return;
+    const bool touch = narrower && byTouch && TovaskSDK::Device().IsMobile();
+    UI::Place(*Owner().Get<RectTransform>(), touch ? *byTouch : narrower ? narrow : wide);
+    if (touchScale != 1)
+        Owner().SetLocalScale(Vec3(touch ? touchScale : 1));
 }

@@ -11,6 +11,10 @@ class NarrowScreenPlacement : public Component {
 public:
     float narrowerThan = 0;
     UI::Placement narrow;
+    /// Where it is instead on a narrow screen played by touch, where the joystick and the jump button take the bottom
+    /// corners, and its scale there, for a part that carries no text.
+    std::optional<UI::Placement> byTouch;
+    float touchScale = 1;
     /// Where it is otherwise: where it was built.
     UI::Placement wide;
 

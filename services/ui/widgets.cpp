@@ -113,6 +113,15 @@ void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow)
     });
 }
 
+void OnNarrowTouchScreen(Object& object, float narrowerThan, const Placement& placement, float scale)
+{
+    if (!object.Get<NarrowScreenPlacement>())
+        OnNarrowScreen(object, narrowerThan, PlacementOf(*object.Get<RectTransform>()));
+    NarrowScreenPlacement& narrow = *object.Get<NarrowScreenPlacement>();
+    narrow.byTouch = placement;
+    narrow.touchScale = scale;
+}
+
 Object& AddRect(Object& parent, std::string name, const Placement& placement)
 {
     RectTransform& rect = RectTransform::Create(std::move(name), parent);

@@ -50,6 +50,9 @@ Placement PlacementOf(const RectTransform& rect);
 /// Moves an object to `narrow` while its screen is less than `narrowerThan` units across, as at 4:3, and back to
 /// where it is now on a wider one.
 void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow);
+/// Moves it to `placement`, at `scale`, on a narrow screen played by touch, and keeps it where it is now otherwise. If
+/// it already has a place on a narrow screen, this takes that one's place when played by touch, under its width.
+void OnNarrowTouchScreen(Object& object, float narrowerThan, const Placement& placement, float scale = 1);
 
 /// A root canvas that shows at least the reference area.
 Object& AddScreen(std::string name, int sortOrder = 0);
