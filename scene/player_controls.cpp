@@ -20,8 +20,7 @@ FloatingJoystick& AddJoystick(Object& hud)
     // as much, so that the base keeps its place in it and the field its edges on the screen.
     const Vec2 nearer = Hud::JoystickOnATablet - Hud::JoystickOnAPhone;
     UI::OnNarrowTouchScreen(field, Hud::NarrowBars, UI::Span(Anchor::BottomLeft, Reach, nearer));
-    UI::OnNarrowTouchScreen(base.Owner(), Hud::NarrowBars, UI::PlacementOf(base.Rectangle()),
-                            Hud::TabletControlsScale);
+    UI::OnNarrowTouchScreen(base.Owner(), Hud::NarrowBars, UI::PlacementOf(base.Rectangle()), Hud::TabletControlsScale);
     Image& knob = UI::AddIcon(base.Owner(), "Knob", UI::Sized(Vec2(136)), Sprite("joystick_knob"));
 
     FloatingJoystick& joystick = field.Add<FloatingJoystick>();
