@@ -24,4 +24,18 @@ void AcrossTheNotices(Object& notice, float height)
     UI::OnNarrowScreen(notice, NarrowScreen, UI::Span(Anchor::TopLeft, Anchor::TopRight, {0, -height}));
 }
 
+void BesideTheCounters(Object& window, Vec2 size, float group, float left)
+{
+    constexpr float Gap = 10;
+    constexpr float ScreenHeight = 1080;
+    constexpr float Top = ScreenHeight - 20;
+    constexpr float Edge = 1;
+    const float inGroup = left + size.x / 2;
+    UI::Place(
+        *window.Get<RectTransform>(),
+        UI::At(Anchor::Center, {(CountersRight - RightColumnWidth) / 2 + inGroup - group / 2, WindowsLift}, size));
+    UI::OnNarrowScreen(window, group + CountersRight + RightColumnWidth + 2 * Gap,
+                       UI::At(Anchor::Left, {Edge + inGroup, Top - ScreenHeight / 2 - size.y / 2}, size));
+}
+
 } // namespace Hud

@@ -54,6 +54,13 @@ inline constexpr float NoticesGap = 12;
 /// Narrower than this, as at 4:3, the corners of the HUD draw in and the notices take the room between them.
 inline constexpr float NarrowScreen = CountersRight + NoticesWidth + RightColumnWidth + 2 * NoticesGap;
 
+/// The windows stand this far above the middle of the screen.
+inline constexpr float WindowsLift = 110;
+
+/// The two backpacks, open side by side: the eggs' on the left.
+inline constexpr Vec2 Backpack{640, 740};
+inline constexpr float Backpacks = 2 * Backpack.x + 2;
+
 /// In the column down the right side, its middle this far below the top of the screen.
 inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)
 {
@@ -68,5 +75,11 @@ void AlongTheBars(Object& part);
 /// For a notice wider than the room that a narrow screen leaves the notices: there it is as wide as the room, and
 /// this high.
 void AcrossTheNotices(Object& notice, float height);
+
+/// For a window too wide for the room the counters and the right column leave, or for one of two windows side by side
+/// that are, a `group` this wide whose left edge is `left` from the window's: where the screen has that room the group
+/// stands in it, and on a narrower screen it stands from the left side, over the counters and high enough to cover
+/// them whole, with its close button short of the settings button.
+void BesideTheCounters(Object& window, Vec2 size, float group, float left = 0);
 
 } // namespace Hud

@@ -71,8 +71,9 @@ void BuildEggSlots(const Stage& stage)
                                         {.color = Palette::Orange, .icon = "backpack"});
     UI::AddKeyHint(open.Owner(), "I");
     const auto window = UI::AddWindow(
-        stage.menus, "EggBackpack", UI::At(Anchor::Center, {-325, 110}, {640, 740}),
+        stage.menus, "EggBackpack", UI::Sized(Hud::Backpack),
         {.title = "Eggs & Pets", .icon = "egg", .accent = Palette::Orange, .closeName = "EggBackpackClose"});
+    Hud::BesideTheCounters(window.root, Hud::Backpack, Hud::Backpacks);
     window.menu.group = UI::BackpacksGroup;
     window.menu.closesOnEscape = false;
     views.backpackOpenButton = open.button;

@@ -4,6 +4,7 @@
 #include "mubbles/fusion/fuse_panel.hpp"
 #include "mubbles/fusion/fuse_slot_ui.hpp"
 #include "mubbles/fusion/fusion_result_item_ui.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/small_effects.hpp"
 #include "services/ui/windows.hpp"
@@ -91,9 +92,11 @@ void AddTimer(Object& body, FusePanel& panel)
 void BuildFuseWindow(const Stage& stage)
 {
     Object& holder = UI::AddRect(stage.menus, "FusePanel", UI::Fill());
+    constexpr Vec2 Size{1400, 680};
     const auto window =
-        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, 110}, {1400, 680}),
+        UI::AddWindow(holder, "FuseWindow", UI::Sized(Size),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
+    Hud::BesideTheCounters(window.root, Size, Size.x);
 
     FusePanel& panel = holder.Add<FusePanel>();
     panel._panelRoot = window.root;

@@ -37,8 +37,9 @@ void BuildCellTemplates(MubbleInventoryUI& inventory)
 void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
 {
     const auto window = UI::AddWindow(
-        stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {325, 110}, {640, 740}),
+        stage.menus, "MubbleBackpack", UI::Sized(Hud::Backpack),
         {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
+    Hud::BesideTheCounters(window.root, Hud::Backpack, Hud::Backpacks, Hud::Backpacks - Hud::Backpack.x);
     window.root.SetActive(false);
     // Two lines in the longest languages.
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-18, 96), "Tap a Mubble to swap it into the hotbar",
