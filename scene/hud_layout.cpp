@@ -1,5 +1,9 @@
 #include "scene/hud_layout.hpp"
 
+#include "sdk/tovask_sdk.hpp"
+
+#include <algorithm>
+
 namespace Hud {
 
 void AlongTheBars(Object& part)
