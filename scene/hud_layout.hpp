@@ -8,6 +8,8 @@ namespace Hud {
 
 /// A menu button with a caption, which takes the width of the longest language's word.
 inline constexpr Vec2 CaptionedButton{180, 120};
+/// The settings button, in the top right corner.
+inline constexpr Vec2 SettingsButton{120, 120};
 /// The columns of buttons keep this far from the sides of the screen.
 inline constexpr float ColumnMargin = 25;
 /// The left edge of the right column, from the right side of the screen.
@@ -79,7 +81,7 @@ void AcrossTheNotices(Object& notice, float height);
 /// For a window too wide for the room the counters and the right column leave, or for one of two windows side by side
 /// that are, a `group` this wide whose left edge is `left` from the window's: where the screen has that room the group
 /// stands in it, and on a narrower screen it stands from the left side, over the counters and high enough to cover
-/// them whole, with its close button short of the settings button.
-void BesideTheCounters(Object& window, Vec2 size, float group, float left = 0);
+/// them whole, with its close button drawn in along the title, if it must, short of the settings button.
+void BesideTheCounters(Object& window, Vec2 size, float group, float left = 0, Object* close = nullptr);
 
 } // namespace Hud

@@ -71,7 +71,7 @@ void AddMusic(Object& row)
 
 void BuildSettingsWindow(const Stage& stage)
 {
-    const auto gear = UI::AddMenuButton(stage.hud, "SettingsButton", Hud::InRightColumn(-85, Vec2(120)),
+    const auto gear = UI::AddMenuButton(stage.hud, "SettingsButton", Hud::InRightColumn(-85, Hud::SettingsButton),
                                         {.color = Palette::Blue, .icon = "gear"});
     gear.Owner().Add<ButtonScaleAnimation>();
 

@@ -96,7 +96,7 @@ void BuildFuseWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(holder, "FuseWindow", UI::Sized(Size),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
-    Hud::BesideTheCounters(window.root, Size, Size.x);
+    Hud::BesideTheCounters(window.root, Size, Size.x, 0, &window.close->Owner());
 
     FusePanel& panel = holder.Add<FusePanel>();
     panel._panelRoot = window.root;

@@ -39,7 +39,8 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
     const auto window = UI::AddWindow(
         stage.menus, "MubbleBackpack", UI::Sized(Hud::Backpack),
         {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
-    Hud::BesideTheCounters(window.root, Hud::Backpack, Hud::Backpacks, Hud::Backpacks - Hud::Backpack.x);
+    Hud::BesideTheCounters(window.root, Hud::Backpack, Hud::Backpacks, Hud::Backpacks - Hud::Backpack.x,
+                           &window.close->Owner());
     window.root.SetActive(false);
     // Two lines in the longest languages.
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-18, 96), "Tap a Mubble to swap it into the hotbar",

@@ -14,6 +14,9 @@
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
+#include "heist/eggs/egg_inventory.hpp"
+#include "heist/eggs/egg_pen.hpp"
+#include "heist/eggs/placed_egg.hpp"
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
@@ -485,23 +488,161 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
 
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
 
-/// A tablet, played by touch at 4:3, where the bars at the bottom leave the least room to the joystick and the jump
-/// button beside them.
-class TabletHud : public JourneyTest {
+/// A window that is open over the HUD leaves each counter whole or covers it whole, and its close button lies on no
+/// button of the HUD.
+void ExpectClearOfTheCounters(const Object& window, const Object& close)
+{
+    SCOPED_TRACE(window.Path());
+    const Rect over = *OnScreen(window);
+    for (const char* counter : {"CashCounter", "SpeedCounter"}) {
+        const Rect plate = *OnScreen(GameDriver::Named(counter));
+        EXPECT_TRUE(!Overlap(over, plate) || Within(plate, over)) << "cuts " << counter;
+    }
+    const Rect corner = *OnScreen(close);
+    for (const auto& [button, rect] : HudButtons())
+        EXPECT_FALSE(Overlap(corner, rect)) << close.Name() << " lies on " << button->Path();
+}
+
+/// The windows that stand over the counters' corner of the screen: the list of growing eggs, the two backpacks and the
+/// fuse machine, each as the player opens it.
+void ExpectTheWindowsClearOfTheCounters(GameDriver& game)
+{
+    const auto open = [&](const char* button) {
+        game.Click(button);
+        game.Wait(0.6);
+    };
+    open("EggsButton");
+    ExpectClearOfTheCounters(GameDriver::Named("HatchList"), GameDriver::Named("HatchListClose"));
+    open("HatchListClose");
+    open("EggBackpackButton");
+    open("MubbleBackpackButton");
+    for (const char* backpack : {"EggBackpack", "MubbleBackpack"})
+        ExpectClearOfTheCounters(GameDriver::Named(backpack), GameDriver::Named(std::string(backpack) + "Close"));
+    open("MubbleBackpackClose");
+    open("EggBackpackClose");
+    game.Teleport(GameDriver::Named("FusePanelSpot").Position());
+    game.Wait(1.2);
+    ExpectClearOfTheCounters(GameDriver::Named("FuseWindow"), GameDriver::Named("FuseClose"));
+}
+
+TEST_P(Interface, WindowsLeaveTheCountersWholeOrCoverThemWhole)
+{
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectTheWindowsClearOfTheCounters(*game);
+}
+
+/// Played by touch, on tablets at 4:3 and on phones: the thumbs rest in the bottom corners, on the joystick and the
+/// jump button, beside the bars at the bottom.
+class TabletHud : public JourneyOnEachScreen {
 protected:
-    TabletHud()
+    /// The jump button can be pressed and stands in the bottom right corner, the joystick rests in the bottom left one,
+    /// no two buttons of the HUD overlap, and the list of growing eggs, which leaves play going, lies on neither.
+    void ExpectTheThumbsFree(std::string_view where)
     {
-        options.screenSize = {1024, 768};
-        options.touch = true;
+        SCOPED_TRACE(where);
+        const Object& jump = GameDriver::Named("JumpButton");
+        const Object& joystick = GameDriver::Named("Joystick/Base");
+        EXPECT_TRUE(GameDriver::CanClick(jump));
+        // The corners of the table of regions, 400 and 480 by 380 units.
+        const float unit = Screen::Size().y / GameDriver::Named("HudCanvas").Get<RectTransform>()->Size().y;
+        const Vec2 size = Screen::Size();
+        EXPECT_TRUE(Within(*OnScreen(jump), {{size.x - 400 * unit, 0}, {size.x, 380 * unit}}));
+        EXPECT_TRUE(Within(*OnScreen(joystick), {{0, 0}, {480 * unit, 380 * unit}}));
+        ExpectApartOnScreen(HudButtons());
+        if (const Object* list = Scene::FindByName("HatchList"); list && list->IsActive()) {
+            for (const Object* thumb : {&jump, &joystick})
+                EXPECT_FALSE(Overlap(*OnScreen(*list), *OnScreen(*thumb))) << "the list lies on " << thumb->Name();
+        }
     }
 };
 
-TEST_F(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
+TEST_P(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
 {
     ExpectApartOnScreen(HudButtons());
     AdvanceToLateGame(*game);
     game->Wait(1);
     ExpectApartOnScreen(HudButtons());
 }
+
+TEST_P(TabletHud, TheThumbsKeepTheirCornersInAChase)
+{
+    // Caught by the Lake's guard, who offers speed for an ad.
+    game->Teleport({2.3f, 0, 32.4f});
+    game->Wait(0.8);
+    game->Click("InteractionPanel/Interaction", 1.6);
+    game->Wait(0.3);
+    game->SetKey(Key::S, true);
+    game->Wait(4);
+    game->SetKey(Key::S, false);
+    ASSERT_TRUE(GameDriver::Named("GuardOfferButton").IsActive());
+    ExpectTheThumbsFree("in a chase, with the guard's offer up");
+}
+
+TEST_P(TabletHud, TheThumbsKeepTheirCornersWithTheListOpenInTheTutorialAndInALateGame)
+{
+    const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
+    ASSERT_TRUE(
+        Newcomer(*game).PlayUntil([&] { return tutorial.CurrentStage() == EggTutorialStage::OpenHatchPanel; }, 300));
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    ExpectTheThumbsFree("the tutorial's list");
+
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectTheThumbsFree("a late game");
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    ExpectTheThumbsFree("a late game's list");
+}
+
+TEST_P(TabletHud, TheListOfEggsKeepsItsPlaceWhileEggsAreOpenedOneAfterAnother)
+{
+    AdvanceToLateGame(*game);
+    const EggPen& pen = *Scene::Find<EggPen>();
+    const auto ready = [&] {
+        return std::ranges::count_if(pen.PlacedEggs(), [](const PlacedEgg* egg) { return egg && egg->IsReady(); });
+    };
+    const auto hatching = [&] {
+        return std::ranges::any_of(pen.PlacedEggs(), [](const PlacedEgg* egg) { return egg && egg->IsOpening(); });
+    };
+    ASSERT_TRUE(game->WaitUntil([&] { return ready() >= 3; }, 120));
+    // Room for the pets.
+    EggInventory& inventory = *EggInventory::Instance();
+    while (inventory.FreeSlotCount() < 3)
+        inventory.RemoveQuickAt(0);
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    // Where the finger taps "Open" each time.
+    const Object& open = GameDriver::Named("EggHatchRow_1/Open");
+    const Vec2 tapped = OnScreen(open)->Center();
+    const auto planted = [&] {
+        return std::ranges::count_if(pen.PlacedEggs(), [](const PlacedEgg* egg) { return egg; });
+    };
+    const auto before = planted();
+    for (int egg = 1; egg <= 3; ++egg) {
+        SCOPED_TRACE(egg);
+        ASSERT_TRUE(GameDriver::CanClick(open));
+        EXPECT_LT(Length(OnScreen(open)->Center() - tapped), 1);
+        game->Click(open);
+        game->Wait(0.3);
+        ExpectTheThumbsFree("as an egg opens");
+        ASSERT_TRUE(game->WaitUntil([&] { return !hatching(); }, 10));
+        game->Wait(0.5);
+    }
+    EXPECT_EQ(planted(), before - 3);
+}
+
+TEST_P(TabletHud, WindowsLeaveTheCountersWholeOrCoverThemWhole)
+{
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectTheWindowsClearOfTheCounters(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabletHud,
+                         testing::Values(Display{{1024, 768}, true}, Display{{2048, 1536}, true},
+                                         Display{{1280, 720}, true}, Display{{2400, 1080}, true}),
+                         ScreenName);
 
 } // namespace
