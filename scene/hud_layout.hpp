@@ -31,8 +31,8 @@ inline constexpr float ControlHintsRight = 448;
 inline constexpr float BarsGap = 16;
 inline constexpr float NarrowBars = 2 * (ControlHintsRight + BarsGap + BarsWidth / 2);
 inline constexpr float TabletControlsScale = 0.75f;
-/// The jump button, a circle this wide: on a phone its middle is this far from the bottom right corner, and on a
-/// tablet under the middle of the right column, as far above the bottom.
+/// The jump button, a circle this wide, its middle this far from the bottom right corner: on a phone, and on a tablet
+/// under the middle of the right column.
 inline constexpr float JumpButtonSide = 220;
 inline constexpr Vec2 JumpButtonOnAPhone{-220, 200};
 inline constexpr Vec2 JumpButtonOnATablet{-ColumnMargin - CaptionedButton.x / 2, 122};
@@ -61,7 +61,7 @@ inline constexpr float WindowsLift = 110;
 
 /// The two backpacks, open side by side: the eggs' on the left.
 inline constexpr Vec2 Backpack{640, 740};
-inline constexpr float Backpacks = 2 * Backpack.x + 2;
+inline constexpr float Backpacks = 2 * Backpack.x + 10;
 
 /// In the column down the right side, its middle this far below the top of the screen.
 inline UI::Placement InRightColumn(float y, Vec2 size = CaptionedButton)

@@ -65,14 +65,14 @@ private:
     /// hides less of it, the nearest of those that hide as little.
     float Beside(const std::vector<const PlacedEgg*>& eggs) const
     {
-        const float home = Middle(this->home, true);
-        float best = home;
-        float least = HiddenShare(eggs, home);
+        const float atHome = Middle(home, true);
+        float best = atHome;
+        float least = HiddenShare(eggs, atHome);
         if (least == 0)
-            return home;
-        for (const float across : {Middle(-this->home, true), Middle(-1, false), Middle(1, false)}) {
+            return atHome;
+        for (const float across : {Middle(-home, true), Middle(-1, false), Middle(1, false)}) {
             const float hidden = HiddenShare(eggs, across);
-            if (hidden < least || (hidden == least && std::abs(across - home) < std::abs(best - home))) {
+            if (hidden < least || (hidden == least && std::abs(across - atHome) < std::abs(best - atHome))) {
                 best = across;
                 least = hidden;
             }
