@@ -30,4 +30,38 @@ TEST_F(NarrowScreenTest, APartStandsAsBuiltOnAWideScreenAndElsewhereWhileTheScre
     EXPECT_EQ(width(), 200);
 }
 
+TEST_F(NarrowScreenTest, ByTouchAPartTakesItsOwnPlaceAndScaleOnANarrowScreenOnly)
+{
+    const struct {
+        bool touch;
+        glm::ivec2 screen;
+        float middleAcross;
+        float scale;
+    } cases[] = {
+        {true, {1024, 768}, 300.0f / 1440, 0.5f},
+        {false, {1024, 768}, 900.0f / 1440, 1},
+        {true, {1920, 1080}, 0.5f, 1},
+    };
+    for (const auto& [touch, screen, middleAcross, scale] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", screen.x, screen.y, touch ? " by touch" : ""));
+        host.facts.isMobile = touch;
+        host.screenSize = screen;
+        Restart();
+        Ref<Object> part;
+        LoadScene([&] {
+            part = UI::AddRect(UI::AddScreen("Screen"), "Part", UI::At(Anchor::Bottom, {0, 75}, {100, 50}));
+            UI::OnNarrowScreen(*part, 1700, UI::At(Anchor::BottomLeft, {900, 75}, {200, 50}));
+            UI::OnNarrowTouchScreen(*part, 1700, UI::At(Anchor::BottomLeft, {300, 75}, {100, 50}), 0.5f);
+        });
+        EXPECT_NEAR(part->Position().x / Screen::Size().x, middleAcross, 1e-3f);
+        EXPECT_EQ(part->LocalScale().x, scale);
+
+        // Back as built, and at its own scale, once the screen is wide.
+        host.screenSize = {1920, 1080};
+        Step();
+        EXPECT_NEAR(part->Position().x / Screen::Size().x, 0.5f, 1e-3f);
+        EXPECT_EQ(part->LocalScale().x, 1);
+    }
+}
+
 } // namespace
