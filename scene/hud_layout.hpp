@@ -78,10 +78,14 @@ void AlongTheBars(Object& part);
 /// this high.
 void AcrossTheNotices(Object& notice, float height);
 
-/// For a window too wide for the room the counters and the right column leave, or for one of two windows side by side
-/// that are, a `group` this wide whose left edge is `left` from the window's: where the screen has that room the group
-/// stands in it, and on a narrower screen it stands from the left side, over the counters and high enough to cover
-/// them whole, with its close button drawn in along the title, if it must, short of the settings button.
-void BesideTheCounters(Object& window, Vec2 size, float group, float left = 0, Object* close = nullptr);
+/// For a window over the HUD, or for one of windows open side by side as a group `group` wide, the window's left edge
+/// `left` from the group's: each counter and each button of the columns is left whole or covered whole, and the close
+/// button lies on no button. The group stands where it was built if that leaves it clear of the counters and the right
+/// column; else between them, where the screen has the room; else from the left side, over the counters and the left
+/// column, up to 20 below the top; and on a screen too narrow for that, over both columns, from 20 beside the left
+/// side to 20 beside the right, the window at the group's right end drawn out that far, and its close button drawn in
+/// along the title short of the settings button. A window over which play goes on stands, by touch, as high as that
+/// everywhere, over the jump button.
+void BesideTheCounters(Object& window, Object* close, float group = 0, float left = 0, bool playGoesOn = false);
 
 } // namespace Hud

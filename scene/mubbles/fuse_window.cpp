@@ -92,11 +92,10 @@ void AddTimer(Object& body, FusePanel& panel)
 void BuildFuseWindow(const Stage& stage)
 {
     Object& holder = UI::AddRect(stage.menus, "FusePanel", UI::Fill());
-    constexpr Vec2 Size{1400, 680};
     const auto window =
-        UI::AddWindow(holder, "FuseWindow", UI::Sized(Size),
+        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, Hud::WindowsLift}, {1400, 680}),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
-    Hud::BesideTheCounters(window.root, Size, Size.x, 0, &window.close->Owner());
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), 0, 0, true);
 
     FusePanel& panel = holder.Add<FusePanel>();
     panel._panelRoot = window.root;

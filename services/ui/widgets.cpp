@@ -105,6 +105,10 @@ Placement PlacementOf(const RectTransform& rect)
 
 void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow)
 {
+    if (NarrowScreenPlacement* placement = object.Get<NarrowScreenPlacement>()) {
+        placement->narrower.emplace_back(narrowerThan, narrow);
+        return;
+    }
     const Placement wide = PlacementOf(*object.Get<RectTransform>());
     object.Add<NarrowScreenPlacement>([&](NarrowScreenPlacement& placement) {
         placement.narrowerThan = narrowerThan;

@@ -27,6 +27,7 @@
 #include "services/interaction/hold_prompt.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/text/language_selection_button.hpp"
+#include "services/ui/menu_window.hpp"
 #include "tests/support/journey_test.hpp"
 #include "tests/support/newcomer.hpp"
 #include "tools/driver/late_game.hpp"
@@ -488,48 +489,102 @@ TEST_P(Interface, TheTutorialsViewOfThePenKeepsTheTreadmillClearOfTheCorners)
 
 INSTANTIATE_TEST_SUITE_P(, Interface, ThreeScreens(), ScreenName);
 
-/// A window that is open over the HUD leaves each counter whole or covers it whole, and its close button lies on no
-/// button of the HUD.
-void ExpectClearOfTheCounters(const Object& window, const Object& close)
+/// The counters, and the buttons of the columns down the sides of the screen, with where they are.
+std::vector<std::pair<const Object*, Rect>> CountersAndColumns()
 {
-    SCOPED_TRACE(window.Path());
-    const Rect over = *OnScreen(window);
-    for (const char* counter : {"CashCounter", "SpeedCounter"}) {
-        const Rect plate = *OnScreen(GameDriver::Named(counter));
-        EXPECT_TRUE(!Overlap(over, plate) || Within(plate, over)) << "cuts " << counter;
+    std::vector<std::pair<const Object*, Rect>> parts;
+    for (const char* counter : {"CashCounter", "SpeedCounter"})
+        parts.emplace_back(&GameDriver::Named(counter), *OnScreen(GameDriver::Named(counter)));
+    for (const auto& [button, rect] : HudButtons()) {
+        for (const char* column : {"SettingsButton", "EggsButton", "PetsButton", "IndexButton", "RebirthButton",
+                                   "FreeSpeedButton", "TrainingBoostButton", "GuardOfferButton"}) {
+            if (button->Name() == column)
+                parts.emplace_back(button, rect);
+        }
     }
-    const Rect corner = *OnScreen(close);
-    for (const auto& [button, rect] : HudButtons())
-        EXPECT_FALSE(Overlap(corner, rect)) << close.Name() << " lies on " << button->Path();
+    return parts;
 }
 
-/// The windows that stand over the counters' corner of the screen: the list of growing eggs, the two backpacks and the
-/// fuse machine, each as the player opens it.
-void ExpectTheWindowsClearOfTheCounters(GameDriver& game)
+/// Each window that is open leaves each counter and each button of the columns whole or covers it whole, and its close
+/// button lies on no button of the HUD.
+void ExpectTheWindowsClean(std::string_view what)
+{
+    SCOPED_TRACE(what);
+    const auto parts = CountersAndColumns();
+    const auto buttons = HudButtons();
+    int open = 0;
+    for (const MenuWindow* menu : Scene::FindAll<MenuWindow>()) {
+        const Object& window = menu->Owner();
+        SCOPED_TRACE(window.Path());
+        ++open;
+        const Rect over = *OnScreen(window);
+        for (const auto& [part, rect] : parts)
+            EXPECT_TRUE(!Overlap(over, rect) || Within(rect, over)) << "cuts " << part->Name();
+        if (!menu->closeButton)
+            continue;
+        const Rect corner = *OnScreen(menu->closeButton->Owner());
+        for (const auto& [button, rect] : buttons)
+            EXPECT_FALSE(Overlap(corner, rect)) << menu->closeButton->Owner().Name() << " lies on " << button->Path();
+    }
+    EXPECT_GT(open, 0) << "no window is open";
+}
+
+/// Every window over the HUD, each as the player opens it: the menus, the backpacks, the list of growing eggs, the ad,
+/// the rating prompt's pages, the offer of a creature that a wave took, and the windows of the shops and the fuse
+/// machine.
+void ExpectEveryWindowClean(GameDriver& game)
 {
     const auto open = [&](const char* button) {
         game.Click(button);
         game.Wait(0.6);
     };
-    open("EggsButton");
-    ExpectClearOfTheCounters(GameDriver::Named("HatchList"), GameDriver::Named("HatchListClose"));
-    open("HatchListClose");
-    open("EggBackpackButton");
+    const struct {
+        const char* button;
+        const char* close;
+    } menus[] = {
+        {"SettingsButton", "SettingsClose"}, {"EggsButton", "HatchListClose"},  {"PetsButton", "PetsClose"},
+        {"IndexButton", "IndexClose"},       {"RebirthButton", "RebirthClose"}, {"FreeSpeedButton", "AdClose"},
+    };
+    for (const auto& [button, close] : menus) {
+        open(button);
+        ExpectTheWindowsClean(button);
+        open(close);
+    }
     open("MubbleBackpackButton");
-    for (const char* backpack : {"EggBackpack", "MubbleBackpack"})
-        ExpectClearOfTheCounters(GameDriver::Named(backpack), GameDriver::Named(std::string(backpack) + "Close"));
+    ExpectTheWindowsClean("the Mubble backpack");
+    open("EggBackpackButton");
+    ExpectTheWindowsClean("both backpacks");
     open("MubbleBackpackClose");
     open("EggBackpackClose");
-    game.Teleport(GameDriver::Named("FusePanelSpot").Position());
-    game.Wait(1.2);
-    ExpectClearOfTheCounters(GameDriver::Named("FuseWindow"), GameDriver::Named("FuseClose"));
+
+    RatePanel& rating = TheOnly<RatePanel>();
+    for (const auto page : {&RatePanel::OpenStars, &RatePanel::OpenFeedback}) {
+        (rating.*page)();
+        game.Wait(0.6);
+        ExpectTheWindowsClean("the rating prompt");
+    }
+    rating.CloseAll();
+    MubbleRecoveryPanel& recovery = TheOnly<MubbleRecoveryPanel>();
+    recovery.Show(&Assets::Require<MubbleDatabase>(MubbleDatabase::AssetName).allMubbles.back());
+    game.Wait(0.6);
+    ExpectTheWindowsClean("the recovery offer");
+    recovery.Close();
+    game.Wait(0.6);
+
+    for (const char* spot : {"SpeedShopSpot", "TrailShopSpot", "FusePanelSpot"}) {
+        game.Teleport(GameDriver::Named(spot).Position());
+        game.Wait(1.2);
+        ExpectTheWindowsClean(spot);
+        game.Teleport({0, 0, -7});
+        game.Wait(0.6);
+    }
 }
 
 TEST_P(Interface, WindowsLeaveTheCountersWholeOrCoverThemWhole)
 {
     AdvanceToLateGame(*game);
     game->Wait(1);
-    ExpectTheWindowsClearOfTheCounters(*game);
+    ExpectEveryWindowClean(*game);
 }
 
 /// Played by touch, on tablets at 4:3 and on phones: the thumbs rest in the bottom corners, on the joystick and the
@@ -637,7 +692,7 @@ TEST_P(TabletHud, WindowsLeaveTheCountersWholeOrCoverThemWhole)
 {
     AdvanceToLateGame(*game);
     game->Wait(1);
-    ExpectTheWindowsClearOfTheCounters(*game);
+    ExpectEveryWindowClean(*game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TabletHud,

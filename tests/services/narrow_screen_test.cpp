@@ -30,6 +30,35 @@ TEST_F(NarrowScreenTest, APartStandsAsBuiltOnAWideScreenAndElsewhereWhileTheScre
     EXPECT_EQ(width(), 200);
 }
 
+TEST_F(NarrowScreenTest, OnEachNarrowerScreenThePlaceForTheNarrowestItIsNarrowerThanHolds)
+{
+    // 1440 units across at 4:3, 1728 at 16:10, 1920 at 16:9 and 2400 on a long phone.
+    host.screenSize = {1024, 768};
+    Ref<Object> part;
+    LoadScene([&] {
+        part = UI::AddRect(UI::AddScreen("Screen"), "Part", UI::At(Anchor::Bottom, {0, 75}, {100, 50}));
+        UI::OnNarrowScreen(*part, 2000, UI::At(Anchor::BottomLeft, {900, 75}, {200, 50}));
+        UI::OnNarrowScreen(*part, 1800, UI::At(Anchor::BottomLeft, {600, 75}, {300, 50}));
+        UI::OnNarrowScreen(*part, 1500, UI::At(Anchor::BottomLeft, {300, 75}, {400, 50}));
+    });
+    const struct {
+        glm::ivec2 screen;
+        float middle;
+        float width;
+    } cases[] = {
+        {{1024, 768}, 300, 400},   {{1280, 800}, 600, 300}, {{1920, 1080}, 900, 200},
+        {{2400, 1080}, 1200, 100}, {{1280, 800}, 600, 300}, {{1024, 768}, 300, 400},
+    };
+    for (const auto& [screen, middle, width] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        host.screenSize = screen;
+        Step();
+        const float unit = Screen::Size().y / UI::ReferenceSize.y;
+        EXPECT_NEAR(part->Position().x / unit, middle, 0.5f);
+        EXPECT_EQ(part->Get<RectTransform>()->Size().x, width);
+    }
+}
+
 TEST_F(NarrowScreenTest, ByTouchAPartTakesItsOwnPlaceAndScaleOnANarrowScreenOnly)
 {
     const struct {
