@@ -12,9 +12,15 @@ namespace {
 FloatingJoystick& AddJoystick(Object& hud)
 {
     // A touch in the field plants no egg and places no pet, so it leaves the ground ahead of the player free.
-    Object& field = UI::AddRect(hud, "Joystick", UI::Span(Anchor::BottomLeft, {0.4f, 0.45f}));
-    Image& base =
-        UI::AddIcon(field, "Base", UI::At(Anchor::BottomLeft, {260, 220}, Vec2(280)), Sprite("joystick_base"));
+    constexpr Vec2 Reach{0.4f, 0.45f};
+    Object& field = UI::AddRect(hud, "Joystick", UI::Span(Anchor::BottomLeft, Reach));
+    Image& base = UI::AddIcon(field, "Base", UI::At(Anchor::BottomLeft, Hud::JoystickOnAPhone, Vec2(Hud::JoystickSide)),
+                              Sprite("joystick_base"));
+    // On a tablet the base rests nearer the corner, where the bars leave it room: the field reaches past the corner by
+    // as much, so that the base keeps its place in it and the field its edges on the screen.
+    const Vec2 nearer = Hud::JoystickOnATablet - Hud::JoystickOnAPhone;
+    UI::OnNarrowTouchScreen(field, Hud::NarrowBars, UI::Span(Anchor::BottomLeft, Reach, nearer));
+    UI::OnNarrowTouchScreen(base.Owner(), Hud::NarrowBars, UI::PlacementOf(base.Rectangle()), Hud::TabletControlsScale);
     Image& knob = UI::AddIcon(base.Owner(), "Knob", UI::Sized(Vec2(136)), Sprite("joystick_knob"));
 
     FloatingJoystick& joystick = field.Add<FloatingJoystick>();
@@ -25,10 +31,12 @@ FloatingJoystick& AddJoystick(Object& hud)
 
 JumpButton& AddJumpButton(Object& hud)
 {
-    Image& face =
-        UI::AddIcon(hud, "JumpButton", UI::At(Anchor::BottomRight, {-220, 200}, Vec2(220)), Sprite("button_round"));
-    // On a narrow screen the bars reach under it: it stands higher, between them and the column of buttons.
-    UI::OnNarrowScreen(face.Owner(), Hud::NarrowScreen, UI::At(Anchor::BottomRight, {-130, 385}, Vec2(200)));
+    const Vec2 side(Hud::JumpButtonSide);
+    Image& face = UI::AddIcon(hud, "JumpButton", UI::At(Anchor::BottomRight, Hud::JumpButtonOnAPhone, side),
+                              Sprite("button_round"));
+    // On a tablet it keeps to the corner, smaller, and leaves the bars their room.
+    UI::OnNarrowTouchScreen(face.Owner(), Hud::NarrowBars, UI::At(Anchor::BottomRight, Hud::JumpButtonOnATablet, side),
+                            Hud::TabletControlsScale);
     face.color = Palette::Blue;
     face.pointerTarget = true;
     UI::AddIcon(face.Owner(), "Icon", UI::At(Anchor::Center, {0, 6}, Vec2(128)), Sprite("jump"));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/slider.hpp"
 #include "player/economy/rebirth_manager.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/windows.hpp"
 
@@ -53,6 +54,7 @@ void BuildRebirthWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(stage.menus, "RebirthWindow", UI::At(Anchor::Center, {0, 110}, {1000, 720}),
                       {.title = "Rebirth", .icon = "rebirth", .accent = Palette::Pink, .closeName = "RebirthClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner());
     rebirth._panelRoot = window.root;
     rebirth._closePanelButton = window.close;
 

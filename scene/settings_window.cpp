@@ -71,12 +71,13 @@ void AddMusic(Object& row)
 
 void BuildSettingsWindow(const Stage& stage)
 {
-    const auto gear = UI::AddMenuButton(stage.hud, "SettingsButton", Hud::InRightColumn(-85, Vec2(120)),
+    const auto gear = UI::AddMenuButton(stage.hud, "SettingsButton", Hud::InRightColumn(-85, Hud::SettingsButton),
                                         {.color = Palette::Blue, .icon = "gear"});
     gear.Owner().Add<ButtonScaleAnimation>();
 
     const auto window = UI::AddWindow(stage.menus, "SettingsWindow", UI::At(Anchor::Center, {0, 110}, {1100, 740}),
                                       {.title = "Settings", .icon = "gear", .closeName = "SettingsClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner());
     window.root.SetActive(false);
     UI::AddLabel(window.body, "Languages", UI::FromTop(-8, 52), "Languages", {.size = 38, .color = Palette::QuietText});
     Object& grid = UI::AddGrid(window.body, "LanguageButtons", UI::FromTop(46, 290), {251, 140}, 10);

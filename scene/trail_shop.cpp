@@ -7,6 +7,7 @@
 #include "player/trails/trail_shop_trigger.hpp"
 #include "player/trails/trail_slot_ui.hpp"
 #include "scene/building.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/player_content.hpp"
 #include "scene/stage.hpp"
 #include "services/shared/player_lookup.hpp"
@@ -60,6 +61,7 @@ void BuildTrailWindow(const Stage& stage)
     const auto window = UI::AddWindow(
         stage.menus, "TrailShopWindow", UI::At(Anchor::Center, {0, 110}, {1130, 740}),
         {.title = "Shop Trails", .icon = "trail", .accent = Palette::Purple, .closeName = "TrailShopClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner());
     UI::AddLabel(window.body, "Hint", UI::FromTop(-12, 58), "Trails multiply treadmill training",
                  {.size = 28, .color = Palette::QuietText});
     const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 48}));

@@ -71,8 +71,10 @@ void BuildEggSlots(const Stage& stage)
                                         {.color = Palette::Orange, .icon = "backpack"});
     UI::AddKeyHint(open.Owner(), "I");
     const auto window = UI::AddWindow(
-        stage.menus, "EggBackpack", UI::At(Anchor::Center, {-325, 110}, {640, 740}),
+        stage.menus, "EggBackpack",
+        UI::At(Anchor::Center, {-Hud::Backpacks / 2 + Hud::Backpack.x / 2, Hud::WindowsLift}, Hud::Backpack),
         {.title = "Eggs & Pets", .icon = "egg", .accent = Palette::Orange, .closeName = "EggBackpackClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), Hud::Backpacks, 0, true);
     window.menu.group = UI::BackpacksGroup;
     window.menu.closesOnEscape = false;
     views.backpackOpenButton = open.button;

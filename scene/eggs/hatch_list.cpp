@@ -11,21 +11,25 @@
 #include "scene/eggs/tutorial_finger.hpp"
 #include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
+#include "sdk/tovask_sdk.hpp"
 #include "services/ui/windows.hpp"
 
 namespace {
 
 // The list takes one half of the room for windows, its inner edge by the middle as a backpack's is, and leaves the
-// other half to the pen.
+// other half to the pen. Where that half would reach over the counters, the columns of buttons or the jump button, it
+// draws in towards the middle, and on a narrow screen the two halves nearly meet.
 constexpr Vec2 WindowSize{680, 740};
 constexpr float HalfAcross = 345;
 constexpr float Lift = 110;
+constexpr float HudGap = 12;
 // Where a hatching shows, in metres: from the egg up past the pet at the top of its jump, and across the pet.
 constexpr float RevealHeight = 2.2f;
 constexpr float RevealWidth = 1.2f;
 
 /// It stays open while an egg hatches, so it stands aside: it opens in the half that hides less of the eggs that are
-/// ready, and moves across to the other half when an egg starts hatching behind it.
+/// ready and keeps to it, so that the next "Open" is where the finger left it. Only while a hatching that it would hide
+/// plays does it step aside, over the counters or a column if it must, and it comes back once the pet is out.
 class StandsAsideForTheReveal : public Component {
 public:
     Ref<EggHatchPanel> list;
@@ -35,11 +39,45 @@ private:
     void Begin() override
     {
         pen = Scene::Find<EggPen>(Inactive::Include);
-        list->PanelOpened.Subscribe(*this, [this] { StandAside(ReadyEggs(), false); });
-        PlacedEgg::AnyOpeningStarted.Subscribe(*this, [this](const PlacedEgg& egg) {
+        list->PanelOpened.Subscribe(*this, [this] { OpenBeside(ReadyEggs()); });
+        PlacedEgg::AnyOpeningStarted.Subscribe(*this, [this](PlacedEgg& egg) {
             if (list->IsOpen())
-                StandAside({&egg}, true);
+                hatching.emplace_back(egg);
         });
+    }
+
+    void Tick() override
+    {
+        std::erase_if(hatching, [](const Ref<PlacedEgg>& egg) { return !egg; });
+        if (!list->IsOpen()) {
+            hatching.clear();
+            return;
+        }
+        std::vector<const PlacedEgg*> eggs;
+        for (const Ref<PlacedEgg>& egg : hatching)
+            eggs.push_back(egg.Get());
+        const float target = eggs.empty() ? Middle(home, true) : Beside(eggs);
+        if (target != goingTo)
+            SlideTo(target);
+    }
+
+    /// Home, unless that hides a hatching: then the other half, or as far to either side as the list may go, whichever
+    /// hides less of it, the nearest of those that hide as little.
+    float Beside(const std::vector<const PlacedEgg*>& eggs) const
+    {
+        const float atHome = Middle(home, true);
+        float best = atHome;
+        float least = HiddenShare(eggs, atHome);
+        if (least == 0)
+            return atHome;
+        for (const float across : {Middle(-home, true), Middle(-1, false), Middle(1, false)}) {
+            const float hidden = HiddenShare(eggs, across);
+            if (hidden < least || (hidden == least && std::abs(across - atHome) < std::abs(best - atHome))) {
+                best = across;
+                least = hidden;
+            }
+        }
+        return best;
     }
 
     std::vector<const PlacedEgg*> ReadyEggs() const
@@ -52,30 +90,66 @@ private:
         return ready;
     }
 
-    void StandAside(const std::vector<const PlacedEgg*>& eggs, bool moving)
+    void OpenBeside(const std::vector<const PlacedEgg*>& eggs)
     {
-        const float side = window->AnchoredPosition().x < 0 ? -1.0f : 1.0f;
-        const float target = HiddenShare(eggs, -side) < HiddenShare(eggs, side) ? -side : side;
-        if (moving && target == side)
-            return;
-        // A slide cut short by a close is finished at the next opening.
+        hatching.clear();
+        if (HiddenShare(eggs, Middle(-home, true)) < HiddenShare(eggs, Middle(home, true)))
+            home = -home;
+        // A slide cut short by a close is finished here.
         slide.Kill();
-        Object& root = window->Owner();
-        const Vec3 docked = root.LocalPosition() + Vec3(target * HalfAcross - window->AnchoredPosition().x, 0, 0);
-        if (moving)
-            slide = Tweens::MoveLocal(root, docked, 0.3f).Eased(Ease::OutCubic);
-        else
-            root.SetLocalPosition(docked);
+        goingTo = Middle(home, true);
+        window->Owner().SetLocalPosition(DockedAt(goingTo));
     }
 
-    /// How much of the eggs' hatchings the window would hide on that side, in eggs.
-    float HiddenShare(const std::vector<const PlacedEgg*>& eggs, float side) const
+    void SlideTo(float middle)
     {
-        const RectTransform* canvas = window->Owner().Parent()->Get<RectTransform>();
+        slide.Kill();
+        goingTo = middle;
+        slide = Tweens::MoveLocal(window->Owner(), DockedAt(middle), 0.3f).Eased(Ease::OutCubic);
+    }
+
+    Vec3 DockedAt(float middle) const
+    {
+        return window->Owner().LocalPosition() + Vec3(middle - window->AnchoredPosition().x, 0, 0);
+    }
+
+    /// The middle of the list from the middle of the screen: at home, in one half (-1 for the left one) and clear of
+    /// the counters and the columns of buttons; otherwise as far to that side as it may go. It never covers the
+    /// joystick or the jump button, which on a phone reach up beside it.
+    float Middle(float side, bool atHome) const
+    {
+        const RectTransform* canvas = Canvas();
+        if (!canvas)
+            return side * HalfAcross;
+        const float halfScreen = canvas->Size().x / 2;
+        const bool thumbsBeside = TovaskSDK::Device().IsMobile() && 2 * halfScreen >= Hud::NarrowBars;
+        float left = thumbsBeside ? Hud::JoystickOnAPhone.x + Hud::JoystickSide / 2 : 0;
+        float right = thumbsBeside ? Hud::JumpButtonReach(false) : 0;
+        if (atHome) {
+            left = std::max(left, Hud::CountersRight);
+            right = std::max(right, Hud::RightColumnWidth);
+        }
+        const float leftmost = -halfScreen + left + HudGap + WindowSize.x / 2;
+        const float rightmost = std::max(halfScreen - right - HudGap - WindowSize.x / 2, leftmost);
+        if (!atHome)
+            return side < 0 ? leftmost : rightmost;
+        return side < 0 ? std::max(-HalfAcross, leftmost) : std::min(HalfAcross, rightmost);
+    }
+
+    const RectTransform* Canvas() const
+    {
+        const Object* parent = window->Owner().Parent();
+        return parent ? parent->Get<RectTransform>() : nullptr;
+    }
+
+    /// How much of the eggs' hatchings the window would hide with its middle there, in eggs.
+    float HiddenShare(const std::vector<const PlacedEgg*>& eggs, float across) const
+    {
+        const RectTransform* canvas = Canvas();
         const Camera* camera = Camera::Main();
         if (!canvas || !camera)
             return 0;
-        const Vec2 middle = canvas->LocalRect().Center() + Vec2(side * HalfAcross, Lift);
+        const Vec2 middle = canvas->LocalRect().Center() + Vec2(across, Lift);
         const Rect covered{middle - WindowSize / 2.0f, middle + WindowSize / 2.0f};
         float hidden = 0;
         for (const PlacedEgg* egg : eggs) {
@@ -107,6 +181,11 @@ private:
     }
 
     Ref<EggPen> pen;
+    /// The eggs that began hatching while the list was open, until their pets are out.
+    std::vector<Ref<PlacedEgg>> hatching;
+    /// The half it opened in, -1 for the left one.
+    float home = -1;
+    float goingTo = 0;
     Tween slide;
 };
 

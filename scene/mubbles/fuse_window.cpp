@@ -4,6 +4,7 @@
 #include "mubbles/fusion/fuse_panel.hpp"
 #include "mubbles/fusion/fuse_slot_ui.hpp"
 #include "mubbles/fusion/fusion_result_item_ui.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/small_effects.hpp"
 #include "services/ui/windows.hpp"
@@ -92,8 +93,9 @@ void BuildFuseWindow(const Stage& stage)
 {
     Object& holder = UI::AddRect(stage.menus, "FusePanel", UI::Fill());
     const auto window =
-        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, 110}, {1400, 680}),
+        UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, Hud::WindowsLift}, {1400, 680}),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), 0, 0, true);
 
     FusePanel& panel = holder.Add<FusePanel>();
     panel._panelRoot = window.root;

@@ -37,8 +37,10 @@ void BuildCellTemplates(MubbleInventoryUI& inventory)
 void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
 {
     const auto window = UI::AddWindow(
-        stage.menus, "MubbleBackpack", UI::At(Anchor::Center, {325, 110}, {640, 740}),
+        stage.menus, "MubbleBackpack",
+        UI::At(Anchor::Center, {Hud::Backpacks / 2 - Hud::Backpack.x / 2, Hud::WindowsLift}, Hud::Backpack),
         {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), Hud::Backpacks, Hud::Backpacks - Hud::Backpack.x, true);
     window.root.SetActive(false);
     // Two lines in the longest languages.
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-18, 96), "Tap a Mubble to swap it into the hotbar",

@@ -1,6 +1,7 @@
 #include "scene/mubbles/recovery_window.hpp"
 
 #include "mubbles/waves/mubble_recovery_panel.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/effects/small_effects.hpp"
 #include "services/ui/windows.hpp"
@@ -10,6 +11,7 @@ void BuildRecoveryWindow(const Stage& stage)
     Object& holder = UI::AddRect(stage.menus, "RecoveryOffer", UI::Fill());
     const auto window = UI::AddWindow(holder, "RecoveryWindow", UI::At(Anchor::Center, {0, 110}, {720, 700}),
                                       {.title = "Washed away!", .icon = "wave", .closeName = "RecoveryClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner());
     Object& showcase = UI::AddPlate(window.body, "Showcase", UI::FromTop(0, 404), Palette::Well).Owner();
 
     MubbleRecoveryPanel& panel = holder.Add<MubbleRecoveryPanel>();

@@ -99,6 +99,7 @@ void BuildPetIndexTemplate(const Stage& stage)
     const auto window =
         UI::AddWindow(overlay, "IndexWindow", UI::Sized({1420, 900}),
                       {.title = "Pet Index", .icon = "book", .accent = Palette::Purple, .closeName = "IndexClose"});
+    Hud::BesideTheCounters(window.root, &window.close->Owner());
     // The index closes itself on Escape.
     window.menu.closesOnEscape = false;
 

@@ -1,6 +1,7 @@
 #include "services/ui/narrow_screen.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "sdk/tovask_sdk.hpp"
 
 #include <utility>
 
@@ -24,7 +25,20 @@ void NarrowScreenPlacement::Begin()
 void NarrowScreenPlacement::Fit()
 {
     const RectTransform* screen = ScreenOf(Owner());
-    const bool narrower = screen && screen->Size().x < narrowerThan;
-    if (std::exchange(isNarrow, narrower) != narrower)
-        UI::Place(*Owner().Get<RectTransform>(), narrower ? narrow : wide);
+    const float across = screen ? screen->Size().x : narrowerThan;
+    std::size_t holds = across < narrowerThan ? 1 : 0;
+    for (std::size_t next = 0; holds == next + 1 && next < narrower.size(); ++next) {
+        if (across < narrower[next].first)
+            holds = next + 2;
+    }
+    if (std::exchange(step, holds) == holds)
+        return;
+    const bool touch = holds > 0 && byTouch && TovaskSDK::Device().IsMobile();
+    const UI::Placement& placement = touch        ? *byTouch
+                                     : holds == 0 ? wide
+                                     : holds == 1 ? narrow
+                                                  : narrower[holds - 2].second;
+    UI::Place(*Owner().Get<RectTransform>(), placement);
+    if (touchScale != 1)
+        Owner().SetLocalScale(Vec3(touch ? touchScale : 1));
 }

@@ -105,12 +105,25 @@ Placement PlacementOf(const RectTransform& rect)
 
 void OnNarrowScreen(Object& object, float narrowerThan, const Placement& narrow)
 {
+    if (NarrowScreenPlacement* placement = object.Get<NarrowScreenPlacement>()) {
+        placement->narrower.emplace_back(narrowerThan, narrow);
+        return;
+    }
     const Placement wide = PlacementOf(*object.Get<RectTransform>());
     object.Add<NarrowScreenPlacement>([&](NarrowScreenPlacement& placement) {
         placement.narrowerThan = narrowerThan;
         placement.narrow = narrow;
         placement.wide = wide;
     });
+}
+
+void OnNarrowTouchScreen(Object& object, float narrowerThan, const Placement& placement, float scale)
+{
+    if (!object.Get<NarrowScreenPlacement>())
+        OnNarrowScreen(object, narrowerThan, PlacementOf(*object.Get<RectTransform>()));
+    NarrowScreenPlacement& narrow = *object.Get<NarrowScreenPlacement>();
+    narrow.byTouch = placement;
+    narrow.touchScale = scale;
 }
 
 Object& AddRect(Object& parent, std::string name, const Placement& placement)

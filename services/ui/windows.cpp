@@ -54,7 +54,7 @@ WindowParts AddWindow(Object& parent, std::string name, const Placement& placeme
     Object& body = AddRect(root, "Body", Inset({.left = 32, .right = 32, .top = 132, .bottom = 32}));
     Button* close = nullptr;
     if (!style.closeName.empty()) {
-        const Placement corner = At(Anchor::TopRight, {-50, -46}, Vec2(108));
+        const Placement corner = At(Anchor::TopRight, CloseButtonAt, Vec2(CloseButtonSide));
         close = &AddButton(root, style.closeName, corner, {.color = Palette::Red, .icon = "close"}).button;
     }
     MenuWindow& menu = root.Add<MenuWindow>();

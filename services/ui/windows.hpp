@@ -35,6 +35,10 @@ struct WindowParts {
 /// The group of the two backpacks, which are open side by side.
 inline constexpr int BackpacksGroup = 1;
 
+/// The close button, a square this wide whose middle is this far from the window's top right corner.
+inline constexpr float CloseButtonSide = 108;
+inline constexpr Vec2 CloseButtonAt{-50, -46};
+
 /// A panel with a coloured title band and a close button.
 WindowParts AddWindow(Object& parent, std::string name, const Placement& placement, const WindowStyle& style);
 /// Darkens the whole parent and stops the pointer. Put a modal window inside it.

@@ -16,6 +16,9 @@
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
 #include "heist/camps/egg_game_hud.hpp"
+#include "heist/eggs/egg_inventory.hpp"
+#include "heist/eggs/egg_pen.hpp"
+#include "heist/eggs/placed_egg.hpp"
 #include "heist/pets/pet_sell_prompt.hpp"
 #include "mubbles/base/base_slot.hpp"
 #include "mubbles/catalog/mubble_database.hpp"
@@ -27,6 +30,7 @@
 #include "services/interaction/prompt_room.hpp"
 #include "services/text/game_localization.hpp"
 #include "services/text/language_selection_button.hpp"
+#include "services/ui/menu_window.hpp"
 #include "services/ui/signs.hpp"
 #include "tests/support/journey_test.hpp"
 #include "tests/support/newcomer.hpp"
@@ -718,33 +722,225 @@ TEST_F(Signs, KeepTheirWordsClearOfTheirPlatesEdgesInEveryLanguage)
     }
 }
 
-/// A tablet, played by touch at 4:3, where the bars at the bottom leave the least room to the joystick and the jump
-/// button beside them.
-class TabletHud : public JourneyTest {
+/// The counters, and the buttons of the columns down the sides of the screen, with where they are.
+std::vector<std::pair<const Object*, Rect>> CountersAndColumns()
+{
+    std::vector<std::pair<const Object*, Rect>> parts;
+    for (const char* counter : {"CashCounter", "SpeedCounter"})
+        parts.emplace_back(&GameDriver::Named(counter), *OnScreen(GameDriver::Named(counter)));
+    for (const auto& [button, rect] : HudButtons()) {
+        for (const char* column : {"SettingsButton", "EggsButton", "PetsButton", "IndexButton", "RebirthButton",
+                                   "FreeSpeedButton", "TrainingBoostButton", "GuardOfferButton"}) {
+            if (button->Name() == column)
+                parts.emplace_back(button, rect);
+        }
+    }
+    return parts;
+}
+
+/// Each window that is open leaves each counter and each button of the columns whole or covers it whole, and its close
+/// button lies on no button of the HUD.
+void ExpectTheWindowsClean(std::string_view what)
+{
+    SCOPED_TRACE(what);
+    const auto parts = CountersAndColumns();
+    const auto buttons = HudButtons();
+    int open = 0;
+    for (const MenuWindow* menu : Scene::FindAll<MenuWindow>()) {
+        const Object& window = menu->Owner();
+        SCOPED_TRACE(window.Path());
+        ++open;
+        const Rect over = *OnScreen(window);
+        for (const auto& [part, rect] : parts)
+            EXPECT_TRUE(!Overlap(over, rect) || Within(rect, over)) << "cuts " << part->Name();
+        if (!menu->closeButton)
+            continue;
+        const Rect corner = *OnScreen(menu->closeButton->Owner());
+        for (const auto& [button, rect] : buttons)
+            EXPECT_FALSE(Overlap(corner, rect)) << menu->closeButton->Owner().Name() << " lies on " << button->Path();
+    }
+    EXPECT_GT(open, 0) << "no window is open";
+}
+
+/// Every window over the HUD, each as the player opens it: the menus, the backpacks, the list of growing eggs, the ad,
+/// the rating prompt's pages, the offer of a creature that a wave took, and the windows of the shops and the fuse
+/// machine.
+void ExpectEveryWindowClean(GameDriver& game)
+{
+    const auto open = [&](const char* button) {
+        game.Click(button);
+        game.Wait(0.6);
+    };
+    const struct {
+        const char* button;
+        const char* close;
+    } menus[] = {
+        {"SettingsButton", "SettingsClose"}, {"EggsButton", "HatchListClose"},  {"PetsButton", "PetsClose"},
+        {"IndexButton", "IndexClose"},       {"RebirthButton", "RebirthClose"}, {"FreeSpeedButton", "AdClose"},
+    };
+    for (const auto& [button, close] : menus) {
+        open(button);
+        ExpectTheWindowsClean(button);
+        open(close);
+    }
+    open("MubbleBackpackButton");
+    ExpectTheWindowsClean("the Mubble backpack");
+    open("EggBackpackButton");
+    ExpectTheWindowsClean("both backpacks");
+    open("MubbleBackpackClose");
+    open("EggBackpackClose");
+
+    RatePanel& rating = TheOnly<RatePanel>();
+    for (const auto page : {&RatePanel::OpenStars, &RatePanel::OpenFeedback}) {
+        (rating.*page)();
+        game.Wait(0.6);
+        ExpectTheWindowsClean("the rating prompt");
+    }
+    rating.CloseAll();
+    MubbleRecoveryPanel& recovery = TheOnly<MubbleRecoveryPanel>();
+    recovery.Show(&Assets::Require<MubbleDatabase>(MubbleDatabase::AssetName).allMubbles.back());
+    game.Wait(0.6);
+    ExpectTheWindowsClean("the recovery offer");
+    recovery.Close();
+    game.Wait(0.6);
+
+    for (const char* spot : {"SpeedShopSpot", "TrailShopSpot", "FusePanelSpot"}) {
+        game.Teleport(GameDriver::Named(spot).Position());
+        game.Wait(1.2);
+        ExpectTheWindowsClean(spot);
+        game.Teleport({0, 0, -7});
+        game.Wait(0.6);
+    }
+}
+
+TEST_P(Interface, WindowsLeaveTheCountersWholeOrCoverThemWhole)
+{
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectEveryWindowClean(*game);
+}
+
+/// Played by touch, on tablets at 4:3 and on phones: the thumbs rest in the bottom corners, on the joystick and the
+/// jump button, beside the bars at the bottom.
+class TabletHud : public JourneyOnEachScreen {
 protected:
-    TabletHud()
+    /// The jump button can be pressed and stands in the bottom right corner, the joystick rests in the bottom left one,
+    /// no two buttons of the HUD overlap, and the list of growing eggs, which leaves play going, lies on neither.
+    void ExpectTheThumbsFree(std::string_view where)
     {
-        options.screenSize = {1024, 768};
-        options.touch = true;
+        SCOPED_TRACE(where);
+        const Object& jump = GameDriver::Named("JumpButton");
+        const Object& joystick = GameDriver::Named("Joystick/Base");
+        EXPECT_TRUE(GameDriver::CanClick(jump));
+        // The corners of the table of regions, 400 and 480 by 380 units.
+        const float unit = Screen::Size().y / GameDriver::Named("HudCanvas").Get<RectTransform>()->Size().y;
+        const Vec2 size = Screen::Size();
+        EXPECT_TRUE(Within(*OnScreen(jump), {{size.x - 400 * unit, 0}, {size.x, 380 * unit}}));
+        EXPECT_TRUE(Within(*OnScreen(joystick), {{0, 0}, {480 * unit, 380 * unit}}));
+        ExpectApartOnScreen(HudButtons());
+        if (const Object* list = Scene::FindByName("HatchList"); list && list->IsActive()) {
+            for (const Object* thumb : {&jump, &joystick})
+                EXPECT_FALSE(Overlap(*OnScreen(*list), *OnScreen(*thumb))) << "the list lies on " << thumb->Name();
+        }
     }
 };
 
-TEST_F(TabletHud, WhatTheEggTutorialPointsAtStaysInSight)
+TEST_P(TabletHud, WhatTheEggTutorialPointsAtStaysInSight)
 {
     ExpectWhatTheEggTutorialPointsAtInSight(*game);
 }
 
-TEST_F(TabletHud, WhatTheArrowTutorialPointsAtStaysInSight)
+TEST_P(TabletHud, WhatTheArrowTutorialPointsAtStaysInSight)
 {
     ExpectWhatTheArrowTutorialPointsAtInSight(*game);
 }
 
-TEST_F(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
+TEST_P(TabletHud, ButtonsStandApartForANewPlayerAndALateOne)
 {
     ExpectApartOnScreen(HudButtons());
     AdvanceToLateGame(*game);
     game->Wait(1);
     ExpectApartOnScreen(HudButtons());
 }
+
+TEST_P(TabletHud, TheThumbsKeepTheirCornersInAChase)
+{
+    // Caught by the Lake's guard, who offers speed for an ad.
+    game->Teleport({2.3f, 0, 32.4f});
+    game->Wait(0.8);
+    game->Click("InteractionPanel/Interaction", 1.6);
+    game->Wait(0.3);
+    game->SetKey(Key::S, true);
+    game->Wait(4);
+    game->SetKey(Key::S, false);
+    ASSERT_TRUE(GameDriver::Named("GuardOfferButton").IsActive());
+    ExpectTheThumbsFree("in a chase, with the guard's offer up");
+}
+
+TEST_P(TabletHud, TheThumbsKeepTheirCornersWithTheListOpenInTheTutorialAndInALateGame)
+{
+    const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
+    ASSERT_TRUE(
+        Newcomer(*game).PlayUntil([&] { return tutorial.CurrentStage() == EggTutorialStage::OpenHatchPanel; }, 300));
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    ExpectTheThumbsFree("the tutorial's list");
+
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectTheThumbsFree("a late game");
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    ExpectTheThumbsFree("a late game's list");
+}
+
+TEST_P(TabletHud, TheListOfEggsKeepsItsPlaceWhileEggsAreOpenedOneAfterAnother)
+{
+    AdvanceToLateGame(*game);
+    const EggPen& pen = *Scene::Find<EggPen>();
+    const auto ready = [&] {
+        return std::ranges::count_if(pen.PlacedEggs(), [](const PlacedEgg* egg) { return egg && egg->IsReady(); });
+    };
+    const auto hatching = [&] {
+        return std::ranges::any_of(pen.PlacedEggs(), [](const PlacedEgg* egg) { return egg && egg->IsOpening(); });
+    };
+    ASSERT_TRUE(game->WaitUntil([&] { return ready() >= 3; }, 120));
+    // Room for the pets.
+    EggInventory& inventory = *EggInventory::Instance();
+    while (inventory.FreeSlotCount() < 3)
+        inventory.RemoveQuickAt(0);
+    game->Click("EggsButton");
+    game->Wait(0.6);
+    // Where the finger taps "Open" each time.
+    const Object& open = GameDriver::Named("EggHatchRow_1/Open");
+    const Vec2 tapped = OnScreen(open)->Center();
+    const auto planted = [&] {
+        return std::ranges::count_if(pen.PlacedEggs(), [](const PlacedEgg* egg) { return egg; });
+    };
+    const auto before = planted();
+    for (int egg = 1; egg <= 3; ++egg) {
+        SCOPED_TRACE(egg);
+        ASSERT_TRUE(GameDriver::CanClick(open));
+        EXPECT_LT(Length(OnScreen(open)->Center() - tapped), 1);
+        game->Click(open);
+        game->Wait(0.3);
+        ExpectTheThumbsFree("as an egg opens");
+        ASSERT_TRUE(game->WaitUntil([&] { return !hatching(); }, 10));
+        game->Wait(0.5);
+    }
+    EXPECT_EQ(planted(), before - 3);
+}
+
+TEST_P(TabletHud, WindowsLeaveTheCountersWholeOrCoverThemWhole)
+{
+    AdvanceToLateGame(*game);
+    game->Wait(1);
+    ExpectEveryWindowClean(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabletHud,
+                         testing::Values(Display{{1024, 768}, true}, Display{{2048, 1536}, true},
+                                         Display{{1280, 720}, true}, Display{{2400, 1080}, true}),
+                         ScreenName);
 
 } // namespace
