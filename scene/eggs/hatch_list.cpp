@@ -23,9 +23,9 @@ constexpr Vec2 WindowSize{680, 740};
 constexpr float HalfAcross = 345;
 constexpr float Lift = 110;
 constexpr float HudGap = 12;
-// Where a hatching shows, in metres: from the egg up past the pet at the top of its jump, and across the pet.
+// Where a hatching shows, in metres: from the egg up past the pet at the top of its jump, and across the widest pet.
 constexpr float RevealHeight = 2.2f;
-constexpr float RevealWidth = 1.2f;
+constexpr float RevealWidth = 1.6f;
 
 /// It stays open while an egg hatches, so it stands aside: it opens in the half that hides less of the eggs that are
 /// ready and keeps to it, so that the next "Open" is where the finger left it. Only while a hatching that it would hide
