@@ -1,5 +1,6 @@
 #include "services/interaction/prompt_room.hpp"
 
+#include "engine/core/per_run.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,17 +48,25 @@ bool MeetsAPrompt(const Rect& part)
 
 } // namespace
 
-std::vector<Rect> PromptCardsOnScreen()
+const std::vector<Rect>& PromptCardsOnScreen()
 {
-    std::vector<Rect> cards;
+    // Measured once a frame, for all that keep clear of them.
+    struct Measured {
+        std::int64_t frame = -1;
+        std::vector<Rect> cards;
+    };
+    Measured& measured = PerRun<Measured>();
+    if (std::exchange(measured.frame, Time::Frame()) == Time::Frame())
+        return measured.cards;
+    measured.cards.clear();
     for (const InteractionPanelBillboard* billboard : Scene::FindAll<InteractionPanelBillboard>()) {
         const RectTransform* card = billboard->card;
         if (!card || !card->Owner().IsActive() || card->Owner().LocalScale().x <= 0)
             continue;
         if (const std::optional<Rect> box = OnScreen(*card, card->LocalRect()); box && box->Width() >= 1)
-            cards.push_back(*box);
+            measured.cards.push_back(*box);
     }
-    return cards;
+    return measured.cards;
 }
 
 void GivesWayToPrompts::Wake()
@@ -82,18 +92,26 @@ void StepsAsideFromPrompts::Wake()
 
 void StepsAsideFromPrompts::LateTick()
 {
-    // Measured at its own place, where it would be seen but for the prompts.
-    Owner().SetLocalPosition(ownPlace);
     const Camera* camera = Camera::Main();
     if (!camera)
         return;
+    // Only while a card is up, and only where the sheet has not faded out with the distance.
+    const std::vector<Rect>& cards = PromptCardsOnScreen();
+    const Canvas* canvas = Owner().Get<Canvas>();
+    const Object* parent = Owner().Parent();
+    const Vec3 own = parent ? parent->ToWorld(ownPlace) : ownPlace;
+    const bool near = !canvas || glm::distance(camera->Owner().Position(), own) < canvas->maxDistance;
+    if ((cards.empty() || !near) && aside == 0)
+        return;
+    // Measured at its own place, where it would be seen but for the prompts.
+    Owner().SetLocalPosition(ownPlace);
     const RectTransform& rect = *Owner().Get<RectTransform>();
-    const std::optional<Rect> sheet = OnScreen(rect, rect.LocalRect());
+    const std::optional<Rect> sheet = near ? OnScreen(rect, rect.LocalRect()) : std::nullopt;
     float wanted = 0;
     if (sheet) {
         const float gap = Gap();
         const float width = Screen::Size().x;
-        for (const Rect& card : PromptCardsOnScreen()) {
+        for (const Rect& card : cards) {
             if (!Meet(*sheet, card, gap))
                 continue;
             const float left = card.min.x - gap - sheet->max.x;
@@ -112,6 +130,8 @@ void StepsAsideFromPrompts::LateTick()
         }
     }
     aside += (wanted - aside) * (1 - std::exp(-Time::Delta() / glideSeconds));
-    if (std::abs(aside) > 1e-4f)
+    if (wanted == 0 && std::abs(aside) < 1e-4f)
+        aside = 0;
+    if (aside != 0)
         Owner().SetPosition(Owner().Position() + camera->Owner().Right() * aside);
 }

@@ -6,9 +6,10 @@
 
 class CanvasGroup;
 
-/// Where the cards of the hold prompts that are up stand on the main camera's screen, in pixels from the bottom left.
-/// They are drawn over everything, so what they meet there is hidden.
-std::vector<Rect> PromptCardsOnScreen();
+/// Where the cards of the hold prompts that are up stand on the main camera's screen, in pixels from the bottom left,
+/// as measured the first time it is asked in the frame. They are drawn over everything, so what they meet there is
+/// hidden.
+const std::vector<Rect>& PromptCardsOnScreen();
 
 /// For a part of the screen's interface that a prompt in the world may come up behind, such as a banner: it is hidden
 /// while a prompt's card meets it, and comes back once none does. Of a label, only the letters count.
