@@ -73,8 +73,11 @@ void BuildShelters(Rect lane, float spacing)
         const float z = lane.min.y + static_cast<float>(i) * spacing / 2;
         AddShelter(scenery, {lane.Center().x + outward * fromMiddle, 0, z}, outward);
     }
+    // The lane lies to the right of the way up from home, so the signs are seen towards the right of the view, near
+    // the column of buttons down that side of the screen: each stands a little towards home's side of its island.
+    constexpr Vec3 TowardsHome{-1.2f, 4.6f, 0};
     for (Object* island : std::span(scenery.Owner().Children()).first(2)) {
-        UI::AddSign(*island, "Sign", {0, 4.6f, 0},
+        UI::AddSign(*island, "Sign", TowardsHome,
                     {.label = "Safe island", .icon = "check", .color = Palette::Green, .width = 3.6f});
     }
 }
