@@ -6,6 +6,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_view.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "services/effects/billboards.hpp"
@@ -19,9 +20,12 @@ namespace {
 /// The box around a part of a rectangle on the screen, if all of it is in front of the camera.
 std::optional<Rect> OnScreen(const RectTransform& rect, const Rect& local)
 {
+    const std::optional<PlaneView> plane = PlaneView::Of(rect.Owner());
+    if (!plane)
+        return std::nullopt;
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        const std::optional<Vec2> point = rect.LocalToScreen(corner);
+        const std::optional<Vec2> point = plane->ToScreen(corner);
         if (!point)
             return std::nullopt;
         box = {glm::min(box.min, *point), glm::max(box.max, *point)};
@@ -63,6 +67,10 @@ const std::vector<Rect>& PromptCardsOnScreen()
         const RectTransform* card = billboard->card;
         if (!card || !card->Owner().IsActive() || card->Owner().LocalScale().x <= 0)
             continue;
+        // One that is out of range or out of the view is not drawn, and so hides nothing.
+        Canvas* canvas = card->Owner().GetInParents<Canvas>();
+        if (!canvas || !CanvasView::Of(*canvas))
+            continue;
         if (const std::optional<Rect> box = OnScreen(*card, card->LocalRect()); box && box->Width() >= 1)
             measured.cards.push_back(*box);
     }
@@ -95,13 +103,15 @@ void StepsAsideFromPrompts::LateTick()
     const Camera* camera = Camera::Main();
     if (!camera)
         return;
-    // Only while a card is up, and only where the sheet has not faded out with the distance.
-    const std::vector<Rect>& cards = PromptCardsOnScreen();
+    // Only where the sheet has not faded out with the distance, and only while a card is up.
     const Canvas* canvas = Owner().Get<Canvas>();
     const Object* parent = Owner().Parent();
     const Vec3 own = parent ? parent->ToWorld(ownPlace) : ownPlace;
     const bool near = !canvas || glm::distance(camera->Owner().Position(), own) < canvas->maxDistance;
-    if ((cards.empty() || !near) && aside == 0)
+    if (!near && aside == 0)
+        return;
+    const std::vector<Rect>& cards = PromptCardsOnScreen();
+    if (cards.empty() && aside == 0)
         return;
     // Measured at its own place, where it would be seen but for the prompts.
     Owner().SetLocalPosition(ownPlace);
