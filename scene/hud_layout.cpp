@@ -1,9 +1,12 @@
 #include "scene/hud_layout.hpp"
 
+#include "engine/ui/canvas.hpp"
 #include "sdk/tovask_sdk.hpp"
 #include "services/ui/windows.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace Hud {
 
@@ -29,50 +32,291 @@ void AcrossTheNotices(Object& notice, float height)
     UI::OnNarrowScreen(notice, NarrowScreen, UI::Span(Anchor::TopLeft, Anchor::TopRight, {0, -height}));
 }
 
-void BesideTheCounters(Object& window, Object* close, float group, float left, bool playGoesOn)
-{
-    constexpr float Gap = 6;
-    constexpr float Rim = 20;
-    constexpr Vec2 Screen = UI::ReferenceSize;
-    RectTransform& rect = *window.Get<RectTransform>();
-    const UI::Placement built = UI::PlacementOf(rect);
-    const Vec2 size = built.offsetMax - built.offsetMin;
-    const Vec2 at = (built.offsetMin + built.offsetMax) / 2.0f;
-    if (group == 0)
-        group = size.x;
-    // From the window's middle to the group's, across.
-    const float toTheGroup = group / 2 - left - size.x / 2;
-    const float groupAt = at.x + toTheGroup;
-    const float high = Screen.y / 2 - Rim - size.y / 2;
-    // By touch, a window over which play goes on stands as high as it goes, over the jump button.
-    const float lift = playGoesOn && TovaskSDK::Device().IsMobile() ? std::max(high, at.y) : at.y;
-    UI::Place(rect, UI::At(Anchor::Center, {at.x, lift}, size));
+namespace {
 
-    const float asBuilt = group + 2 * std::max(CountersRight + Gap - groupAt, RightColumnWidth + Gap + groupAt);
-    const float between = group + CountersRight + RightColumnWidth + 2 * Gap;
-    const float fromTheLeft = group + Rim + RightColumnWidth + Gap;
-    const float middle = (CountersRight - RightColumnWidth) / 2 - toTheGroup;
-    UI::OnNarrowScreen(window, asBuilt, UI::At(Anchor::Center, {middle, lift}, size));
-    const UI::Placement onTheLeft = UI::At(Anchor::TopLeft, {Rim + left + size.x / 2, -Rim - size.y / 2}, size);
-    UI::OnNarrowScreen(window, between, onTheLeft);
-    // Over both columns: the group from one rim to the other, the window at its right end drawn out to the right rim,
-    // or, wider than that, in the middle.
-    const bool last = left + size.x >= group;
-    const bool wider = group > Screen.x - 2 * Rim;
-    UI::OnNarrowScreen(window, fromTheLeft,
-                       wider  ? UI::At(Anchor::Top, {-toTheGroup, -Rim - size.y / 2}, size)
-                       : last ? UI::Span(Anchor::TopLeft, Anchor::TopRight, {Rim + left, -Rim - size.y}, {-Rim, -Rim})
-                              : onTheLeft);
+/// A rectangle of the canvas, measured from its top left corner with y growing downwards, as the HUD is read.
+struct Box {
+    float left, top, right, bottom;
 
-    // Short of the settings button on the narrowest screen, where it is nearest.
-    const float right = wider ? Screen.x / 2 - toTheGroup + size.x / 2 : last ? Screen.x - Rim : Rim + left + size.x;
-    const float closeRight = right + UI::CloseButtonAt.x + UI::CloseButtonSide / 2;
-    constexpr float SettingsLeft = Screen.x - ColumnMargin - SettingsButton.x - 10;
-    if (close && closeRight > SettingsLeft) {
-        UI::OnNarrowScreen(*close, fromTheLeft,
-                           UI::At(Anchor::TopRight, UI::CloseButtonAt - Vec2(closeRight - SettingsLeft, 0),
-                                  Vec2(UI::CloseButtonSide)));
+    bool Meets(const Box& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
+    bool Holds(const Box& other) const
+    {
+        return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+    }
+};
+
+/// What a window must leave whole or cover whole, on a canvas this wide.
+struct HudParts {
+    Box cash, speed, clock, settings, rightColumn, leftColumn;
+    /// The thumb's controls on a phone, which a window over which play goes on leaves clear.
+    std::optional<Box> jump, joystick;
+    /// The top of the bars at the bottom, which a window stays above.
+    float floor;
+};
+
+HudParts PartsOf(Vec2 canvas, bool phone)
+{
+    const float across = canvas.x;
+    const bool narrow = across < NarrowScreen;
+    const float cashTop = narrow ? NarrowCashTop : CashTop;
+    const float speedTop = narrow ? NarrowSpeedTop : SpeedTop;
+    const float counterHeight = narrow ? NarrowCounterHeight : CounterHeight;
+    HudParts parts{
+        .cash = {CountersLeft, cashTop, CountersRight, cashTop + counterHeight},
+        .speed = {CountersLeft, speedTop, CountersRight, speedTop + counterHeight},
+        .clock = {across / 2 - DayClock.x / 2, DayClockTop, across / 2 + DayClock.x / 2, DayClockTop + DayClock.y},
+        .settings = {across - ColumnMargin - SettingsButton.x, ColumnMargin, across - ColumnMargin,
+                     ColumnMargin + SettingsButton.y},
+        // With the badges that stand out of the buttons' top right corners.
+        .rightColumn = {across - RightColumnWidth, RightColumnTop - BadgeReach, across - ColumnMargin + BadgeReach,
+                        RightColumnBottom},
+        .leftColumn = {ColumnMargin, LeftColumnTop - BadgeReach, LeftColumnX + 60 + BadgeReach, LeftColumnBottom},
+        .floor = canvas.y - BarsTop,
+    };
+    if (phone) {
+        const Vec2 jump{across + JumpButtonOnAPhone.x, canvas.y - JumpButtonOnAPhone.y};
+        const Vec2 joystick{JoystickOnAPhone.x, canvas.y - JoystickOnAPhone.y};
+        parts.jump = Box{jump.x - JumpButtonSide / 2, jump.y - JumpButtonSide / 2, jump.x + JumpButtonSide / 2,
+                         jump.y + JumpButtonSide / 2};
+        parts.joystick = Box{joystick.x - JoystickSide / 2, joystick.y - JoystickSide / 2,
+                             joystick.x + JoystickSide / 2, joystick.y + JoystickSide / 2};
+    }
+    return parts;
+}
+
+/// Where a window, or a group of windows side by side, stands over the HUD: its top left corner and its scale.
+struct Stand {
+    float left, top, scale;
+};
+
+} // namespace
+
+/// Lays a window out over the HUD for the screen it is on, and again whenever that changes (see BesideTheCounters).
+class WindowOverTheHud : public Component {
+public:
+    UI::Placement built;
+    float group = 0;
+    float left = 0;
+    WindowRules rules;
+    Ref<RectTransform> close;
+    UI::Placement closeBuilt;
+    Ref<RectTransform> title;
+    UI::Placement titleBuilt;
+
+private:
+    void Begin() override
+    {
+        if (RectTransform* screen = Screen())
+            screen->Resized.Subscribe(*this, &WindowOverTheHud::Fit);
+        Fit();
+    }
+
+    RectTransform* Screen() const
+    {
+        Canvas* canvas = Owner().GetInParents<Canvas>();
+        return canvas ? canvas->Root().Owner().Get<RectTransform>() : nullptr;
+    }
+
+    Vec2 Size() const { return built.offsetMax - built.offsetMin; }
+
+    void Fit()
+    {
+        const RectTransform* screen = Screen();
+        if (!screen)
+            return;
+        const Vec2 canvas = screen->Size();
+        const bool touch = TovaskSDK::Device().IsMobile();
+        HudParts parts = PartsOf(canvas, touch && rules.playGoesOn && canvas.x >= NarrowBars);
+        if (rules.dimsTheGame)
+            parts.floor = canvas.y - Rim;
+        RectTransform& rect = *Owner().Get<RectTransform>();
+        if (const auto stand = Choose(canvas, parts)) {
+            // The holder scales about the middle of the screen, and the window stands within it.
+            const Vec2 size = Size();
+            const float s = stand->scale;
+            const Vec2 middle{stand->left + (left + size.x / 2) * s, stand->top + size.y / 2 * s};
+            const Vec2 within = canvas / 2.0f + (middle - canvas / 2.0f) / s;
+            PlaceAt(rect, canvas, within, size);
+            Owner().Parent()->SetLocalScale(Vec3(s));
+            if (close)
+                UI::Place(*close, closeBuilt);
+            if (title)
+                UI::Place(*title, titleBuilt);
+            return;
+        }
+        OverBothColumns(canvas, rect);
+    }
+
+    /// Lays the window out with its middle there on the canvas, from the middle of its holder, which is the middle of
+    /// the screen.
+    static void PlaceAt(RectTransform& rect, Vec2 canvas, Vec2 middle, Vec2 size)
+    {
+        UI::Place(rect, UI::At(Anchor::Center, {middle.x - canvas.x / 2, canvas.y / 2 - middle.y}, size));
+    }
+
+    /// The windows of the group as they would stand, this one first.
+    std::vector<Box> Boxes(const Stand& stand) const
+    {
+        const Vec2 size = Size();
+        const float s = stand.scale;
+        const float top = stand.top;
+        const float bottom = top + size.y * s;
+        std::vector<Box> boxes{{stand.left + left * s, top, stand.left + (left + size.x) * s, bottom}};
+        constexpr float Between = 10;
+        if (left > Between)
+            boxes.push_back({stand.left, top, stand.left + (left - Between) * s, bottom});
+        if (left + size.x + Between < group)
+            boxes.push_back({stand.left + (left + size.x + Between) * s, top, stand.left + group * s, bottom});
+        return boxes;
+    }
+
+    bool Clean(const Stand& stand, Vec2 canvas, const HudParts& parts) const
+    {
+        const std::vector<Box> boxes = Boxes(stand);
+        const Box screen{0, 0, canvas.x, canvas.y};
+        for (const Box& box : boxes) {
+            if (!screen.Holds(box) || box.bottom > parts.floor)
+                return false;
+            for (const Box* part :
+                 {&parts.cash, &parts.speed, &parts.clock, &parts.settings, &parts.rightColumn, &parts.leftColumn}) {
+                if (box.Meets(*part) && !box.Holds(*part))
+                    return false;
+            }
+            if (rules.keepsCash && box.Meets(parts.cash))
+                return false;
+            for (const auto& thumb : {parts.jump, parts.joystick}) {
+                if (thumb && box.Meets(*thumb))
+                    return false;
+            }
+        }
+        // The close button, which stands out of the top right corner.
+        const Box& window = boxes.front();
+        const float s = stand.scale;
+        const Vec2 corner{window.right + UI::CloseButtonAt.x * s, window.top - UI::CloseButtonAt.y * s};
+        const float half = UI::CloseButtonSide / 2 * s;
+        const Box button{corner.x - half, corner.y - half, corner.x + half, corner.y + half};
+        return !button.Meets(parts.settings) && !button.Meets(parts.rightColumn) && !button.Meets(parts.leftColumn);
+    }
+
+    /// The first place that leaves the HUD clean at full size, in order of how little the group moves from where it
+    /// was built; else the one that lets it be largest, as long as its words can still be read.
+    std::optional<Stand> Choose(Vec2 canvas, const HudParts& parts) const
+    {
+        const Vec2 size = Size();
+        const float width = group > 0 ? group : size.x;
+        const float height = size.y;
+        // The group's left edge as built, and in the middle of the room between the counters and the right column.
+        const float builtMiddle =
+            canvas.x / 2 + (built.offsetMin.x + built.offsetMax.x) / 2 - left - size.x / 2 + width / 2;
+        const float builtTop = canvas.y / 2 - (built.offsetMin.y + built.offsetMax.y) / 2 - height / 2;
+        const float roomLeft = CountersRight + Gap;
+        const float roomRight = parts.rightColumn.left - Gap;
+        enum class Across { AsBuilt, Between, FromTheRim };
+        enum class Down { AsBuilt, UnderTheClock, OverTheClock };
+        std::optional<Stand> best;
+        for (const Down down : {Down::AsBuilt, Down::UnderTheClock, Down::OverTheClock}) {
+            for (const Across across : {Across::AsBuilt, Across::Between, Across::FromTheRim}) {
+                float s = 1;
+                if (across == Across::Between)
+                    s = std::min(s, (roomRight - roomLeft) / width);
+                if (across == Across::FromTheRim)
+                    s = std::min(s, (roomRight - Rim) / width);
+                const auto leftAt = [&](float scale) {
+                    switch (across) {
+                    case Across::AsBuilt: return builtMiddle - width * scale / 2;
+                    case Across::Between: return (roomLeft + roomRight) / 2 - width * scale / 2;
+                    case Across::FromTheRim: return Rim;
+                    }
+                    return Rim;
+                };
+                float top = builtTop;
+                if (down == Down::OverTheClock)
+                    top = parts.clock.top - Gap;
+                if (down == Down::UnderTheClock) {
+                    const float x = leftAt(s);
+                    const Box row{x, 0, x + width * s, 1};
+                    top = parts.clock.bottom + Gap;
+                    if (row.Meets({parts.cash.left, 0, parts.cash.right, 1}))
+                        top = std::max(top, parts.cash.bottom + Gap);
+                }
+                float floor = parts.floor;
+                for (const auto& thumb : {parts.jump, parts.joystick}) {
+                    const float x = leftAt(s);
+                    if (thumb && thumb->left < x + width * s && x < thumb->right)
+                        floor = std::min(floor, thumb->top - Gap);
+                }
+                s = std::min(s, (floor - top) / height);
+                if (s < LeastWindowScale)
+                    continue;
+                const Stand stand{leftAt(s), top, s};
+                if (!Clean(stand, canvas, parts))
+                    continue;
+                if (s >= 1)
+                    return stand;
+                if (!best || s > best->scale + 0.001f)
+                    best = stand;
+            }
+        }
+        return best;
+    }
+
+    /// On a screen too narrow for any of those, as at 4:3 for the widest windows: over both columns, from beside the
+    /// left side to beside the right, the window at the group's right end drawn out that far (over the badges of the
+    /// right column too), and its close button drawn in along the title short of the settings button, the title's
+    /// words drawing in with it.
+    void OverBothColumns(Vec2 canvas, RectTransform& rect)
+    {
+        const Vec2 size = Size();
+        const float width = group > 0 ? group : size.x;
+        const float top = DayClockTop - Gap;
+        // The group from the left rim; one too wide for both rims from the right one, or else in the middle.
+        float groupLeft = std::min(Rim, canvas.x - DrawnOutRim - width);
+        if (groupLeft < 0)
+            groupLeft = (canvas.x - width) / 2;
+        const float windowLeft = groupLeft + left;
+        const bool last = left + size.x >= width;
+        const float right = last ? std::max(canvas.x - DrawnOutRim, windowLeft + size.x) : windowLeft + size.x;
+        PlaceAt(rect, canvas, {(windowLeft + right) / 2, top + size.y / 2}, {right - windowLeft, size.y});
+        Owner().Parent()->SetLocalScale(Vec3(1));
+        if (!close)
+            return;
+        const float closeRight = right + UI::CloseButtonAt.x + UI::CloseButtonSide / 2;
+        const float settingsLeft = canvas.x - ColumnMargin - SettingsButton.x - 10;
+        const float drawnIn = std::max(closeRight - settingsLeft, 0.0f);
+        UI::Place(*close, UI::At(Anchor::TopRight, UI::CloseButtonAt - Vec2(drawnIn, 0), Vec2(UI::CloseButtonSide)));
+        if (title) {
+            UI::Placement words = titleBuilt;
+            words.offsetMax.x -= drawnIn;
+            UI::Place(*title, words);
+        }
+    }
+};
+
+void BesideTheCounters(Object& window, Object* close, const WindowRules& rules)
+{
+    // The window's pop-up animation owns its scale, so a smaller one is given by a holder between it and its parent.
+    Object& parent = *window.Parent();
+    const auto at = std::ranges::find(parent.Children(), &window) - parent.Children().begin();
+    Object& holder = UI::AddRect(parent, window.Name() + "Stand", UI::Fill());
+    holder.SetSiblingIndex(static_cast<int>(at));
+    window.SetParent(&holder);
+    window.Add<WindowOverTheHud>([&](WindowOverTheHud& place) {
+        place.built = UI::PlacementOf(*window.Get<RectTransform>());
+        place.group = rules.group;
+        place.left = rules.left;
+        place.rules = rules;
+        if (close) {
+            place.close = close->Get<RectTransform>();
+            place.closeBuilt = UI::PlacementOf(*place.close);
+        }
+        if (Object* title = window.FindChild("Header/Title")) {
+            place.title = title->Get<RectTransform>();
+            place.titleBuilt = UI::PlacementOf(*place.title);
+        }
+    });
 }
 
 } // namespace Hud

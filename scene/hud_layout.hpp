@@ -14,8 +14,28 @@ inline constexpr Vec2 SettingsButton{120, 120};
 inline constexpr float ColumnMargin = 25;
 /// The left edge of the right column, from the right side of the screen.
 inline constexpr float RightColumnWidth = ColumnMargin + CaptionedButton.x;
-/// The counters of cash and speed, from the left side of the screen.
+/// The counters of cash and speed, from the left side of the screen: from their icons' left edge to their right one.
+inline constexpr float CountersLeft = 24;
 inline constexpr float CountersRight = 400;
+/// Their tops below the top of the screen and their height; on a narrow screen less tall and closer together.
+inline constexpr float CashTop = 32;
+inline constexpr float SpeedTop = 134;
+inline constexpr float CounterHeight = 80;
+inline constexpr float NarrowCashTop = 24;
+inline constexpr float NarrowSpeedTop = 104;
+inline constexpr float NarrowCounterHeight = 72;
+/// The day and night clock, in the top middle, this far below the top of the screen.
+inline constexpr Vec2 DayClock{320, 76};
+inline constexpr float DayClockTop = 20;
+/// The buttons of the right column reach from and to this far below the top of the screen; those of the left one,
+/// whose middle is `LeftColumnX` from the left side, likewise. A badge or an ad mark stands out of a button's top right
+/// corner by up to `BadgeReach`.
+inline constexpr float RightColumnTop = 170;
+inline constexpr float RightColumnBottom = 570;
+inline constexpr float LeftColumnX = 85;
+inline constexpr float LeftColumnTop = 250;
+inline constexpr float LeftColumnBottom = 650;
+inline constexpr float BadgeReach = 20;
 
 /// The egg bar and the Mubble hotbar over it, which end in their backpacks' buttons.
 inline constexpr float BarsWidth = 940;
@@ -58,6 +78,17 @@ inline constexpr float NarrowScreen = CountersRight + NoticesWidth + RightColumn
 
 /// The windows stand this far above the middle of the screen.
 inline constexpr float WindowsLift = 110;
+/// The top of the Mubble hotbar, with the key caps over its cells, above the bottom of the screen: windows stand over
+/// it.
+inline constexpr float BarsTop = 276;
+/// Windows keep this far from the parts of the HUD that they leave whole, and from the sides of the screen.
+inline constexpr float Gap = 6;
+inline constexpr float Rim = 20;
+/// A window drawn out over the right column reaches this near the right side, over the badges there.
+inline constexpr float DrawnOutRim = 4;
+/// A window may be drawn this much smaller to find a place where it leaves the HUD clean, which keeps its words above
+/// the least readable size on the tablets and phones that need it.
+inline constexpr float LeastWindowScale = 0.92f;
 
 /// The two backpacks, open side by side: the eggs' on the left.
 inline constexpr Vec2 Backpack{640, 740};
@@ -78,14 +109,25 @@ void AlongTheBars(Object& part);
 /// this high.
 void AcrossTheNotices(Object& notice, float height);
 
-/// For a window over the HUD, or for one of windows open side by side as a group `group` wide, the window's left edge
-/// `left` from the group's: each counter and each button of the columns is left whole or covered whole, and the close
-/// button lies on no button. The group stands where it was built if that leaves it clear of the counters and the right
-/// column; else between them, where the screen has the room; else from the left side, over the counters and the left
-/// column, up to 20 below the top; and on a screen too narrow for that, over both columns, from 20 beside the left
-/// side to 20 beside the right, the window at the group's right end drawn out that far, and its close button drawn in
-/// along the title short of the settings button. A window over which play goes on stands, by touch, as high as that
-/// everywhere, over the jump button.
-void BesideTheCounters(Object& window, Object* close, float group = 0, float left = 0, bool playGoesOn = false);
+/// How a window stands over the HUD.
+struct WindowRules {
+    /// For one of windows open side by side as a group this wide, the window's left edge this far from the group's.
+    float group = 0;
+    float left = 0;
+    /// Play goes on under it: on a phone it leaves the joystick and the jump button clear.
+    bool playGoesOn = false;
+    /// It sells for cash, so it leaves the cash counter whole, in sight.
+    bool keepsCash = false;
+    /// It dims the game under it, the bars too, so it may reach down over them.
+    bool dimsTheGame = false;
+};
+
+/// For a window over the HUD, laid out again for each screen it is shown on: each counter, the clock and each button
+/// of the columns, with its badge, is left whole or covered whole, the close button lies on no button, and the window
+/// stays above the bars. The window stands where it was built if that is clean; else, moving as little as it can,
+/// between the counters and the right column, under the clock, or over it. Where none of these has the room at full
+/// size, as on a tablet, it takes the one that lets it be largest, at a smaller scale down to `LeastWindowScale`.
+/// Failing that, it stands over both columns, drawn out to the right side and its close button drawn in.
+void BesideTheCounters(Object& window, Object* close, const WindowRules& rules = {});
 
 } // namespace Hud

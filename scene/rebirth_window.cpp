@@ -54,7 +54,7 @@ void BuildRebirthWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(stage.menus, "RebirthWindow", UI::At(Anchor::Center, {0, 110}, {1000, 720}),
                       {.title = "Rebirth", .icon = "rebirth", .accent = Palette::Pink, .closeName = "RebirthClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner());
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.keepsCash = true});
     rebirth._panelRoot = window.root;
     rebirth._closePanelButton = window.close;
 

@@ -59,7 +59,7 @@ void BuildSpeedWindow(const Stage& stage)
     const Vec2 size{RowSize.x + 64, static_cast<float>(amounts.size()) * (RowSize.y + RowSpacing) + 156};
     const auto window = UI::AddWindow(stage.menus, "SpeedShopWindow", UI::At(Anchor::Center, {0, 110}, size),
                                       {.title = "Speed Upgrade", .icon = "lightning", .closeName = "SpeedShopClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner());
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.keepsCash = true});
     Object& list = UI::AddColumn(window.body, "Rows", UI::Fill(), RowSpacing);
 
     SpeedUpgradePanel& panel = window.root.Add<SpeedUpgradePanel>();

@@ -61,7 +61,7 @@ void BuildTrailWindow(const Stage& stage)
     const auto window = UI::AddWindow(
         stage.menus, "TrailShopWindow", UI::At(Anchor::Center, {0, 110}, {1130, 740}),
         {.title = "Shop Trails", .icon = "trail", .accent = Palette::Purple, .closeName = "TrailShopClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner());
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.keepsCash = true});
     UI::AddLabel(window.body, "Hint", UI::FromTop(-12, 58), "Trails multiply treadmill training",
                  {.size = 28, .color = Palette::QuietText});
     const auto list = UI::AddScrollList(window.body, UI::Inset({.top = 48}));

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/model.hpp"
 #include "heist/camps/day_night_cycle_controller.hpp"
+#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/signs.hpp"
 
@@ -37,7 +38,8 @@ private:
 void AddClock(Object& hud, DayNightCycleController& cycle)
 {
     Object& clock =
-        UI::AddPlate(hud, "DayClock", UI::At(Anchor::Top, {0, -58}, {320, 76}), Palette::Window, "pill_outlined")
+        UI::AddPlate(hud, "DayClock", UI::At(Anchor::Top, {0, -Hud::DayClockTop - Hud::DayClock.y / 2}, Hud::DayClock),
+                     Palette::Window, "pill_outlined")
             .Owner();
     cycle.nextStageImage = UI::AddIcon(clock, "NextPhase", UI::At(Anchor::Left, {34, 0}, Vec2(92)));
     cycle.timerTexts.emplace_back(UI::AddText(clock, "Time", UI::Inset({.left = 88, .right = 24}), {}, {.size = 42}));

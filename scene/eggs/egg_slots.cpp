@@ -74,7 +74,7 @@ void BuildEggSlots(const Stage& stage)
         stage.menus, "EggBackpack",
         UI::At(Anchor::Center, {-Hud::Backpacks / 2 + Hud::Backpack.x / 2, Hud::WindowsLift}, Hud::Backpack),
         {.title = "Eggs & Pets", .icon = "egg", .accent = Palette::Orange, .closeName = "EggBackpackClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner(), Hud::Backpacks, 0, true);
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.group = Hud::Backpacks, .playGoesOn = true});
     window.menu.group = UI::BackpacksGroup;
     window.menu.closesOnEscape = false;
     views.backpackOpenButton = open.button;

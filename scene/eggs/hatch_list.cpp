@@ -18,10 +18,13 @@ namespace {
 
 // The list takes one half of the room for windows, its inner edge by the middle as a backpack's is, and leaves the
 // other half to the pen. Where that half would reach over the counters, the columns of buttons or the jump button, it
-// draws in towards the middle, and on a narrow screen the two halves nearly meet.
-constexpr Vec2 WindowSize{680, 740};
+// draws in towards the middle, and on a narrow screen the two halves nearly meet. It reaches down as far as the other
+// windows do and up to just under the day and night clock, which it leaves whole.
+constexpr float Top = Hud::DayClockTop + Hud::DayClock.y + Hud::Gap;
+constexpr float Bottom = UI::ReferenceSize.y / 2 - Hud::WindowsLift - 370;
+constexpr Vec2 WindowSize{680, UI::ReferenceSize.y - Top - Bottom};
 constexpr float HalfAcross = 345;
-constexpr float Lift = 110;
+constexpr float Lift = (Bottom - Top) / 2;
 constexpr float HudGap = 12;
 // Where a hatching shows, in metres: from the egg up past the pet at the top of its jump, and across the widest pet.
 constexpr float RevealHeight = 2.2f;

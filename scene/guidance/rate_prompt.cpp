@@ -1,7 +1,6 @@
 #include "scene/guidance/rate_prompt.hpp"
 
 #include "guidance/notices/rate_panel.hpp"
-#include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
 #include "services/ui/windows.hpp"
 
@@ -15,7 +14,6 @@ UI::WindowParts AddPage(Object& back, std::string name, const UI::WindowStyle& s
     UI::WindowStyle dialog = style;
     dialog.isMenu = false;
     const auto page = UI::AddWindow(back, std::move(name), UI::At(Anchor::Center, {0, 60}, {940, 610}), dialog);
-    Hud::BesideTheCounters(page.root, page.close ? &page.close->Owner() : nullptr);
     page.root.SetActive(false);
     UI::AddLabel(page.body, "Message", UI::FromTop(180, 124), std::move(message), {.size = 46, .wrap = true});
     return page;

@@ -95,7 +95,7 @@ void BuildFuseWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, Hud::WindowsLift}, {1400, 680}),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner(), 0, 0, true);
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.playGoesOn = true});
 
     FusePanel& panel = holder.Add<FusePanel>();
     panel._panelRoot = window.root;

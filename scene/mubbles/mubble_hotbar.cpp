@@ -40,7 +40,8 @@ void BuildBackpack(const Stage& stage, MubbleInventoryUI& inventory)
         stage.menus, "MubbleBackpack",
         UI::At(Anchor::Center, {Hud::Backpacks / 2 - Hud::Backpack.x / 2, Hud::WindowsLift}, Hud::Backpack),
         {.title = "Mubbles", .icon = "mubble", .accent = Palette::Pink, .closeName = "MubbleBackpackClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner(), Hud::Backpacks, Hud::Backpacks - Hud::Backpack.x, true);
+    Hud::BesideTheCounters(window.root, &window.close->Owner(),
+                           {.group = Hud::Backpacks, .left = Hud::Backpacks - Hud::Backpack.x, .playGoesOn = true});
     window.root.SetActive(false);
     // Two lines in the longest languages.
     UI::AddLabel(window.body, "Hint", UI::FromBottom(-18, 96), "Tap a Mubble to swap it into the hotbar",

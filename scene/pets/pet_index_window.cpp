@@ -83,7 +83,10 @@ PetIndexZoneView& BuildZoneTemplate()
 void BuildPetIndexTemplate(const Stage& stage)
 {
     Object& root = Object::CreateTemplate(std::string(PetIndexPanel::TemplateName));
-    root.Add<RectTransform>().Fill();
+    // The window fits itself into this area less a margin; the area reaches that far past the sides of the screen,
+    // so that the window keeps the size it was built at on a 4:3 screen too, where it covers the right column and its
+    // badges whole.
+    UI::Place(root.Add<RectTransform>(), UI::Span(Anchor::BottomLeft, Anchor::TopRight, {-24, 0}, {24, 0}));
     PetIndexPanel& index = root.Add<PetIndexPanel>();
     // So that the last of some 140 cards is there before anyone has scrolled to it.
     index.cardRevealInterval = 0.015f;
@@ -99,7 +102,7 @@ void BuildPetIndexTemplate(const Stage& stage)
     const auto window =
         UI::AddWindow(overlay, "IndexWindow", UI::Sized({1420, 900}),
                       {.title = "Pet Index", .icon = "book", .accent = Palette::Purple, .closeName = "IndexClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner());
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.dimsTheGame = true});
     // The index closes itself on Escape.
     window.menu.closesOnEscape = false;
 

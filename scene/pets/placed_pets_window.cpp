@@ -64,7 +64,7 @@ void BuildPlacedPetsWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(stage.menus, "PetPanel", UI::At(Anchor::Center, {0, 110}, {1300, 740}),
                       {.title = "Pets", .icon = "paw", .accent = Palette::Orange, .closeName = "PetsClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner());
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.keepsCash = true});
     window.root.SetActive(false);
     Object& side = UI::AddRect(window.body, "Side", UI::Span(Anchor::BottomRight, Anchor::TopRight, {-SideWidth, 0}));
 

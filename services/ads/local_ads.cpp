@@ -61,9 +61,8 @@ AdCard& BuildCard()
     screen.MakePersistent();
     const UI::WindowStyle style{
         .title = "Placeholder ad", .accent = Palette::Purple, .closeName = "AdClose", .isMenu = false};
-    // Below the top left corner, where a game keeps its counters, at 4:3 too.
-    const auto window =
-        UI::AddWindow(UI::AddDimmer(screen, "Dimmer"), "Window", UI::At(Anchor::Center, {0, -64}, {1000, 760}), style);
+    // In the middle, over the game that it dims and stops.
+    const auto window = UI::AddWindow(UI::AddDimmer(screen, "Dimmer"), "Window", UI::Sized({1000, 760}), style);
 
     Object& stage = UI::AddRect(window.body, "Stage", UI::FromTop(0, 340));
     Image& backdrop = UI::AddPlate(stage, "Backdrop", UI::Fill(7), Colors::White, "studs");

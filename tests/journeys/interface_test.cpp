@@ -722,42 +722,79 @@ TEST_F(Signs, KeepTheirWordsClearOfTheirPlatesEdgesInEveryLanguage)
     }
 }
 
-/// The counters, and the buttons of the columns down the sides of the screen, with where they are.
+/// Where a button of the HUD is drawn with what belongs to it: the badge or the ad mark that stands out of its corner.
+Rect WithItsMarks(const Object& button, Rect drawn)
+{
+    for (const Image* image : button.GetAllInChildren<Image>()) {
+        if (const auto mark = image->IsShown() ? OnScreen(image->Owner()) : std::nullopt)
+            drawn = {glm::min(drawn.min, mark->min), glm::max(drawn.max, mark->max)};
+    }
+    return drawn;
+}
+
+/// The counters, the clock, and the buttons of the columns down the sides of the screen with their badges, with where
+/// they are.
 std::vector<std::pair<const Object*, Rect>> CountersAndColumns()
 {
     std::vector<std::pair<const Object*, Rect>> parts;
-    for (const char* counter : {"CashCounter", "SpeedCounter"})
+    for (const char* counter : {"CashCounter", "SpeedCounter", "DayClock"})
         parts.emplace_back(&GameDriver::Named(counter), *OnScreen(GameDriver::Named(counter)));
     for (const auto& [button, rect] : HudButtons()) {
         for (const char* column : {"SettingsButton", "EggsButton", "PetsButton", "IndexButton", "RebirthButton",
                                    "FreeSpeedButton", "TrainingBoostButton", "GuardOfferButton"}) {
             if (button->Name() == column)
-                parts.emplace_back(button, rect);
+                parts.emplace_back(button, WithItsMarks(*button, rect));
         }
     }
     return parts;
 }
 
-/// Each window that is open leaves each counter and each button of the columns whole or covers it whole, and its close
-/// button lies on no button of the HUD.
-void ExpectTheWindowsClean(std::string_view what)
+/// Each window that is open leaves each counter, the clock and each button of the columns, with its badge, whole or
+/// covers it whole, and a window that sells for cash leaves the cash counter in sight. Its close button lies on no
+/// button of the HUD and clear of its title's letters in every language. A page that stops play is instead in the
+/// middle of the screen and whole on it.
+void ExpectTheWindowsClean(GameDriver& game, std::string_view what)
 {
     SCOPED_TRACE(what);
     const auto parts = CountersAndColumns();
     const auto buttons = HudButtons();
+    const Rect screen{{-1, -1}, Screen::Size() + Vec2(1)};
     int open = 0;
     for (const MenuWindow* menu : Scene::FindAll<MenuWindow>()) {
         const Object& window = menu->Owner();
         SCOPED_TRACE(window.Path());
         ++open;
         const Rect over = *OnScreen(window);
+        // A dialog, such as the rating prompt or the ad, dims the game and waits for an answer.
+        if (menu->isDialog) {
+            EXPECT_TRUE(Within(over, screen)) << "is not whole on the screen";
+            EXPECT_NEAR(over.Center().x, Screen::Size().x / 2, 1) << "is not in the middle";
+            EXPECT_NEAR(over.Center().y, Screen::Size().y / 2, Screen::Size().y * 0.06f) << "is not in the middle";
+            continue;
+        }
         for (const auto& [part, rect] : parts)
             EXPECT_TRUE(!Overlap(over, rect) || Within(rect, over)) << "cuts " << part->Name();
+        for (const char* shop : {"SpeedShopWindow", "TrailShopWindow", "RebirthWindow", "PetPanel"}) {
+            EXPECT_FALSE(window.Name() == shop && Overlap(over, *OnScreen(GameDriver::Named("CashCounter"))))
+                << "hides the cash";
+        }
         if (!menu->closeButton)
             continue;
         const Rect corner = *OnScreen(menu->closeButton->Owner());
         for (const auto& [button, rect] : buttons)
             EXPECT_FALSE(Overlap(corner, rect)) << menu->closeButton->Owner().Name() << " lies on " << button->Path();
+        const Object* title = window.FindChild("Header/Title");
+        if (!title)
+            continue;
+        for (int language = 0; language < GameLanguageCount; ++language) {
+            GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+            game.Step();
+            const Text& words = *title->Get<Text>();
+            const auto ink = OnScreen(words.Rectangle(), words.InkRect());
+            EXPECT_FALSE(ink && Overlap(*ink, corner)) << "its close button touches " << words.text;
+        }
+        GameLocalization::SetLanguage(GameLanguage::English);
+        game.Step();
     }
     EXPECT_GT(open, 0) << "no window is open";
 }
@@ -780,34 +817,34 @@ void ExpectEveryWindowClean(GameDriver& game)
     };
     for (const auto& [button, close] : menus) {
         open(button);
-        ExpectTheWindowsClean(button);
+        ExpectTheWindowsClean(game, button);
         open(close);
     }
     open("MubbleBackpackButton");
-    ExpectTheWindowsClean("the Mubble backpack");
+    ExpectTheWindowsClean(game, "the Mubble backpack");
     open("EggBackpackButton");
-    ExpectTheWindowsClean("both backpacks");
+    ExpectTheWindowsClean(game, "both backpacks");
     open("MubbleBackpackClose");
     open("EggBackpackClose");
 
     RatePanel& rating = TheOnly<RatePanel>();
-    for (const auto page : {&RatePanel::OpenStars, &RatePanel::OpenFeedback}) {
+    for (const auto page : {&RatePanel::OpenRatePanel, &RatePanel::OpenStars, &RatePanel::OpenFeedback}) {
         (rating.*page)();
         game.Wait(0.6);
-        ExpectTheWindowsClean("the rating prompt");
+        ExpectTheWindowsClean(game, "the rating prompt");
     }
     rating.CloseAll();
     MubbleRecoveryPanel& recovery = TheOnly<MubbleRecoveryPanel>();
     recovery.Show(&Assets::Require<MubbleDatabase>(MubbleDatabase::AssetName).allMubbles.back());
     game.Wait(0.6);
-    ExpectTheWindowsClean("the recovery offer");
+    ExpectTheWindowsClean(game, "the recovery offer");
     recovery.Close();
     game.Wait(0.6);
 
     for (const char* spot : {"SpeedShopSpot", "TrailShopSpot", "FusePanelSpot"}) {
         game.Teleport(GameDriver::Named(spot).Position());
         game.Wait(1.2);
-        ExpectTheWindowsClean(spot);
+        ExpectTheWindowsClean(game, spot);
         game.Teleport({0, 0, -7});
         game.Wait(0.6);
     }
