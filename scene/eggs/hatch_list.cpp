@@ -21,7 +21,8 @@ namespace {
 // draws in towards the middle, and on a narrow screen the two halves nearly meet. It reaches down as far as the other
 // windows do and up to just under the day and night clock, which it leaves whole.
 constexpr float Top = Hud::DayClockTop + Hud::DayClock.y + Hud::Gap;
-constexpr float Bottom = UI::ReferenceSize.y / 2 - Hud::WindowsLift - 370;
+// As low as the tallest windows, 740 high, reach.
+constexpr float Bottom = UI::ReferenceSize.y / 2 + Hud::WindowsLift - 740.0f / 2;
 constexpr Vec2 WindowSize{680, UI::ReferenceSize.y - Top - Bottom};
 constexpr float HalfAcross = 345;
 constexpr float Lift = (Bottom - Top) / 2;
