@@ -201,8 +201,9 @@ private:
         return !button.Meets(parts.settings) && !button.Meets(parts.rightColumn) && !button.Meets(parts.leftColumn);
     }
 
-    /// The first place that leaves the HUD clean at full size, in order of how little the group moves from where it
-    /// was built; else the one that lets it be largest, as long as its words can still be read.
+    /// Of the places that leave the HUD clean, one that leaves both counters in sight if there is one, and of those the
+    /// one that lets the window be largest, as long as its words can still be read; of equals, the one that moves the
+    /// group least from where it was built.
     std::optional<Stand> Choose(Vec2 canvas, const HudParts& parts) const
     {
         const Vec2 size = Size();
@@ -217,6 +218,7 @@ private:
         enum class Across { AsBuilt, Between, FromTheRim };
         enum class Down { AsBuilt, UnderTheClock, OverTheClock };
         std::optional<Stand> best;
+        bool bestHides = false;
         for (const Down down : {Down::AsBuilt, Down::UnderTheClock, Down::OverTheClock}) {
             for (const Across across : {Across::AsBuilt, Across::Between, Across::FromTheRim}) {
                 float s = 1;
@@ -249,18 +251,26 @@ private:
                         floor = std::min(floor, thumb->top - Gap);
                 }
                 s = std::min(s, (floor - top) / height);
-                if (s < LeastWindowScale)
+                if (s < rules.leastScale)
                     continue;
                 const Stand stand{leftAt(s), top, s};
                 if (!Clean(stand, canvas, parts))
                     continue;
-                if (s >= 1)
-                    return stand;
-                if (!best || s > best->scale + 0.001f)
+                const bool hides = HidesACounter(stand, parts);
+                if (!best || (!hides && bestHides) || (hides == bestHides && s > best->scale + 0.001f)) {
                     best = stand;
+                    bestHides = hides;
+                }
             }
         }
         return best;
+    }
+
+    /// Whether the window covers the cash or the speed counter.
+    bool HidesACounter(const Stand& stand, const HudParts& parts) const
+    {
+        return std::ranges::any_of(Boxes(stand),
+                                   [&](const Box& box) { return box.Holds(parts.cash) || box.Holds(parts.speed); });
     }
 
     /// On a screen too narrow for any of those, as at 4:3 for the widest windows: over both columns, from beside the

@@ -120,14 +120,17 @@ struct WindowRules {
     bool keepsCash = false;
     /// It dims the game under it, the bars too, so it may reach down over them.
     bool dimsTheGame = false;
+    /// How much smaller it may be drawn: less for a window whose words already stand at the least readable size.
+    float leastScale = LeastWindowScale;
 };
 
 /// For a window over the HUD, laid out again for each screen it is shown on: each counter, the clock and each button
 /// of the columns, with its badge, is left whole or covered whole, the close button lies on no button, and the window
-/// stays above the bars. The window stands where it was built if that is clean; else, moving as little as it can,
-/// between the counters and the right column, under the clock, or over it. Where none of these has the room at full
-/// size, as on a tablet, it takes the one that lets it be largest, at a smaller scale down to `LeastWindowScale`.
-/// Failing that, it stands over both columns, drawn out to the right side and its close button drawn in.
+/// stays above the bars. It tries where it was built, between the counters and the right column and from the left
+/// side, each at its own height, under the clock and over it, and takes the place that leaves both counters in sight
+/// if one does, and of those the one that lets it be largest, down to `WindowRules::leastScale` (as on a tablet); of
+/// equals, the one that moves it least. Failing all of them, it stands over both columns, drawn out to the right side
+/// and its close button drawn in.
 void BesideTheCounters(Object& window, Object* close, const WindowRules& rules = {});
 
 } // namespace Hud

@@ -95,7 +95,8 @@ void BuildFuseWindow(const Stage& stage)
     const auto window =
         UI::AddWindow(holder, "FuseWindow", UI::At(Anchor::Center, {0, Hud::WindowsLift}, {1400, 680}),
                       {.title = "Fuse Machine", .icon = "mubble", .accent = Palette::Purple, .closeName = "FuseClose"});
-    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.playGoesOn = true});
+    // The names and rarities on its cards shrink to the least readable size in the longest languages.
+    Hud::BesideTheCounters(window.root, &window.close->Owner(), {.playGoesOn = true, .leastScale = 1});
 
     FusePanel& panel = holder.Add<FusePanel>();
     panel._panelRoot = window.root;
