@@ -73,7 +73,8 @@ HudParts PartsOf(Vec2 canvas, bool phone)
         // With the badges that stand out of the buttons' top right corners.
         .rightColumn = {across - RightColumnWidth, RightColumnTop - BadgeReach, across - ColumnMargin + BadgeReach,
                         RightColumnBottom},
-        .leftColumn = {ColumnMargin, LeftColumnTop - BadgeReach, LeftColumnX + 60 + BadgeReach, LeftColumnBottom},
+        .leftColumn = {ColumnMargin, LeftColumnTop - BadgeReach, LeftColumnX + LeftColumnButton / 2 + BadgeReach,
+                       LeftColumnBottom},
         .floor = canvas.y - BarsTop,
     };
     if (phone) {
@@ -98,8 +99,6 @@ struct Stand {
 class WindowOverTheHud : public Component {
 public:
     UI::Placement built;
-    float group = 0;
-    float left = 0;
     WindowRules rules;
     Ref<RectTransform> close;
     UI::Placement closeBuilt;
@@ -137,7 +136,7 @@ private:
             // The holder scales about the middle of the screen, and the window stands within it.
             const Vec2 size = Size();
             const float s = stand->scale;
-            const Vec2 middle{stand->left + (left + size.x / 2) * s, stand->top + size.y / 2 * s};
+            const Vec2 middle{stand->left + (rules.left + size.x / 2) * s, stand->top + size.y / 2 * s};
             const Vec2 within = canvas / 2.0f + (middle - canvas / 2.0f) / s;
             PlaceAt(rect, canvas, within, size);
             Owner().Parent()->SetLocalScale(Vec3(s));
@@ -164,12 +163,13 @@ private:
         const float s = stand.scale;
         const float top = stand.top;
         const float bottom = top + size.y * s;
-        std::vector<Box> boxes{{stand.left + left * s, top, stand.left + (left + size.x) * s, bottom}};
+        std::vector<Box> boxes{{stand.left + rules.left * s, top, stand.left + (rules.left + size.x) * s, bottom}};
         constexpr float Between = 10;
-        if (left > Between)
-            boxes.push_back({stand.left, top, stand.left + (left - Between) * s, bottom});
-        if (left + size.x + Between < group)
-            boxes.push_back({stand.left + (left + size.x + Between) * s, top, stand.left + group * s, bottom});
+        if (rules.left > Between)
+            boxes.push_back({stand.left, top, stand.left + (rules.left - Between) * s, bottom});
+        if (rules.left + size.x + Between < rules.group)
+            boxes.push_back(
+                {stand.left + (rules.left + size.x + Between) * s, top, stand.left + rules.group * s, bottom});
         return boxes;
     }
 
@@ -207,11 +207,11 @@ private:
     std::optional<Stand> Choose(Vec2 canvas, const HudParts& parts) const
     {
         const Vec2 size = Size();
-        const float width = group > 0 ? group : size.x;
+        const float width = rules.group > 0 ? rules.group : size.x;
         const float height = size.y;
         // The group's left edge as built, and in the middle of the room between the counters and the right column.
         const float builtMiddle =
-            canvas.x / 2 + (built.offsetMin.x + built.offsetMax.x) / 2 - left - size.x / 2 + width / 2;
+            canvas.x / 2 + (built.offsetMin.x + built.offsetMax.x) / 2 - rules.left - size.x / 2 + width / 2;
         const float builtTop = canvas.y / 2 - (built.offsetMin.y + built.offsetMax.y) / 2 - height / 2;
         const float roomLeft = CountersRight + Gap;
         const float roomRight = parts.rightColumn.left - Gap;
@@ -280,14 +280,14 @@ private:
     void OverBothColumns(Vec2 canvas, RectTransform& rect)
     {
         const Vec2 size = Size();
-        const float width = group > 0 ? group : size.x;
+        const float width = rules.group > 0 ? rules.group : size.x;
         const float top = DayClockTop - Gap;
         // The group from the left rim; one too wide for both rims from the right one, or else in the middle.
         float groupLeft = std::min(Rim, canvas.x - DrawnOutRim - width);
         if (groupLeft < 0)
             groupLeft = (canvas.x - width) / 2;
-        const float windowLeft = groupLeft + left;
-        const bool last = left + size.x >= width;
+        const float windowLeft = groupLeft + rules.left;
+        const bool last = rules.left + size.x >= width;
         const float right = last ? std::max(canvas.x - DrawnOutRim, windowLeft + size.x) : windowLeft + size.x;
         PlaceAt(rect, canvas, {(windowLeft + right) / 2, top + size.y / 2}, {right - windowLeft, size.y});
         Owner().Parent()->SetLocalScale(Vec3(1));
@@ -315,8 +315,6 @@ void BesideTheCounters(Object& window, Object* close, const WindowRules& rules)
     window.SetParent(&holder);
     window.Add<WindowOverTheHud>([&](WindowOverTheHud& place) {
         place.built = UI::PlacementOf(*window.Get<RectTransform>());
-        place.group = rules.group;
-        place.left = rules.left;
         place.rules = rules;
         if (close) {
             place.close = close->Get<RectTransform>();

@@ -28,11 +28,12 @@ inline constexpr float NarrowCounterHeight = 72;
 inline constexpr Vec2 DayClock{320, 76};
 inline constexpr float DayClockTop = 20;
 /// The buttons of the right column reach from and to this far below the top of the screen; those of the left one,
-/// whose middle is `LeftColumnX` from the left side, likewise. A badge or an ad mark stands out of a button's top right
-/// corner by up to `BadgeReach`.
+/// squares whose middle is `LeftColumnX` from the left side, likewise. A badge or an ad mark stands out of a button's
+/// top right corner by up to `BadgeReach`.
 inline constexpr float RightColumnTop = 170;
 inline constexpr float RightColumnBottom = 570;
 inline constexpr float LeftColumnX = 85;
+inline constexpr float LeftColumnButton = 120;
 inline constexpr float LeftColumnTop = 250;
 inline constexpr float LeftColumnBottom = 650;
 inline constexpr float BadgeReach = 20;

@@ -14,7 +14,7 @@ namespace {
 
 UI::Placement InLeftColumn(float y)
 {
-    return UI::At(Anchor::TopLeft, {Hud::LeftColumnX, y}, Vec2(120));
+    return UI::At(Anchor::TopLeft, {Hud::LeftColumnX, y}, Vec2(Hud::LeftColumnButton));
 }
 
 /// On a narrow screen the counters are less tall and closer together, so that less of the top left corner of the world
