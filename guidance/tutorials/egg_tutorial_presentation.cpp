@@ -91,9 +91,15 @@ void EggTutorialPresentation::ApplyStagePresentation(EggTutorialStage stage, boo
         if (!IsPlacementSpotInView())
             TurnToward(setup.penCameraFocusPoint);
         break;
+    case WaitForEgg:
+        // The egg may have been planted from anywhere in the pen; the treadmill comes next.
+        TurnToward(setup.penCameraFocusPoint);
+        break;
     case OpenHatchPanel:
         if (setup.hatchPanel)
             setup.hatchPanel->SetTutorialFingerVisible(true);
+        // From wherever the wait was spent, so that the finger at the eggs' button leaves the signs in view clear.
+        TurnToward(setup.penCameraFocusPoint);
         break;
     case OpenReadyEgg: ShowRowFinger(tracking.FindReadyEgg()); break;
     case SelectPetSlot: ShowTrackedPetInventoryFinger(); break;
@@ -103,7 +109,6 @@ void EggTutorialPresentation::ApplyStagePresentation(EggTutorialStage stage, boo
         break;
     case BuyTreadmill: SetPurchaseHintsVisible(true); break;
     case GoToTreadmill: SetArrowTarget(setup.treadmill ? &setup.treadmill->RunAnchor() : nullptr); break;
-    case WaitForEgg:
     case WaitForHatchedPet:
     case WaitForCash:
     case Completed: break;

@@ -5,6 +5,7 @@
 #include "guidance/tutorials/arrow_path_generator.hpp"
 #include "guidance/tutorials/egg_tutorial_manager.hpp"
 #include "guidance/tutorials/tutorial_arrow_manager.hpp"
+#include "heist/eggs/egg_pen.hpp"
 #include "player/character/camera_orbit.hpp"
 #include "scene/hud_layout.hpp"
 #include "scene/stage.hpp"
@@ -36,13 +37,18 @@ private:
     }
 };
 
-/// The tutorial turns the camera towards one point of the pen both as the first egg comes home and as the first pet
-/// goes in. On the way in the view must show the pen's sign at the far end, which a narrow screen would otherwise put
-/// behind the right column at the entrance; in the pen it must show the treadmill, which comes next, clear of the
-/// counters. So the point stands at the far end until the egg is in the pen, and towards the treadmill from then on.
+/// The tutorial turns the camera towards one point as the first egg comes home, as it is planted and as it is ready,
+/// and as the first pet goes in. On the way in the view must show the pen's sign at the far end, which a narrow screen
+/// would otherwise put behind the right column at the entrance. From then on it must show the treadmill, which comes
+/// next, clear of the counters and the left column, and leave the signs that it takes in clear of the finger at the
+/// eggs' button. A narrow screen has no room for the pen's sign beside the treadmill once the player is in the pen: the
+/// point then stands far off beyond the pen on the treadmill's side, so that the view looks between the treadmill and
+/// the trail shop, and the pen's sign is out of it. At the entrance, further off, both fit: the point stands in the far
+/// corner on the treadmill's side, which keeps the sign left of that finger.
 class PenCameraFocus : public Component {
 public:
     Vec3 onTheWayIn;
+    Vec3 atTheEntrance;
     Vec3 inThePen;
 
 private:
@@ -54,10 +60,12 @@ private:
         const EggTutorialManager* tutorial = EggTutorialManager::Instance();
         if (!tutorial)
             return;
-        const bool wayIn = tutorial->CurrentStage() == EggTutorialStage::FindEgg ||
-                           tutorial->CurrentStage() == EggTutorialStage::CarryEggToSafeZone ||
-                           tutorial->CurrentStage() == EggTutorialStage::GoToPenEntrance;
-        Owner().SetLocalPosition(wayIn ? onTheWayIn : inThePen);
+        const EggTutorialStage stage = tutorial->CurrentStage();
+        const bool inPen =
+            tutorial->eggPen && tutorial->player && tutorial->eggPen->ContainsXZ(tutorial->player->Position());
+        const bool wayIn = stage == EggTutorialStage::FindEgg || stage == EggTutorialStage::CarryEggToSafeZone ||
+                           stage == EggTutorialStage::GoToPenEntrance;
+        Owner().SetLocalPosition(inPen ? inThePen : wayIn ? onTheWayIn : atTheEntrance);
         if (tutorial->IsCompleted())
             DestroyComponent();
     }
@@ -167,7 +175,8 @@ void AddEggTutorial(const Stage& stage, Object& guide)
     Object& focus = pen.CreateChild("CameraFocus", {0, 0, -gate + 1});
     focus.Add<PenCameraFocus>([&](PenCameraFocus& point) {
         point.onTheWayIn = focus.LocalPosition();
-        point.inThePen = {4, 0, 0};
+        point.atTheEntrance = {5.4f, 0, -gate + 2};
+        point.inThePen = {19, 0, -gate};
     });
     tutorial.penCameraFocusPoint = focus;
     tutorial.penPlacementWorldOffset = {};

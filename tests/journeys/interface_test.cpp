@@ -2,6 +2,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/font.hpp"
@@ -26,6 +27,7 @@
 #include "mubbles/catalog/rare_mubble_spawn_zone.hpp"
 #include "mubbles/waves/mubble_recovery_panel.hpp"
 #include "scene/layout.hpp"
+#include "services/effects/tweeners.hpp"
 #include "services/interaction/hold_prompt.hpp"
 #include "services/interaction/prompt_room.hpp"
 #include "services/text/game_localization.hpp"
@@ -243,20 +245,82 @@ std::vector<std::pair<const Object*, Rect>> HudAndNotices()
     return shown;
 }
 
-/// Each board or sign that is up and on the screen is clear of the HUD and the notices; those that must be in sight
-/// are also up and on the screen.
-void ExpectClearOfTheHud(const std::vector<const char*>& sheets, bool mustBeInSight)
+/// Where the hand of each tutorial's finger that shows over the world is drawn, all the way that it bobs. One on a
+/// window lies over what the window hides.
+std::vector<std::pair<const Object*, Rect>> HandsShown()
+{
+    std::vector<std::pair<const Object*, Rect>> hands;
+    for (const Image* image : Scene::FindAll<Image>()) {
+        if (!image->sprite.Name().starts_with("finger") || !image->IsShown() ||
+            image->Owner().GetInParents<MenuWindow>())
+            continue;
+        const Rect drawn = *DrawnOnScreen(*image);
+        Rect reach = drawn;
+        const auto* bob = image->Owner().Get<UI::MoveTweener>();
+        const auto* frame = image->Owner().Parent()->Get<RectTransform>();
+        for (const Vec2 end : {Vec2(), bob ? Vec2(bob->targetPosition) : Vec2()}) {
+            const Vec2 shift =
+                *frame->LocalToScreen(end - image->Rectangle().AnchoredPosition()) - *frame->LocalToScreen({});
+            reach = {glm::min(reach.min, drawn.min + shift), glm::max(reach.max, drawn.max + shift)};
+        }
+        hands.emplace_back(&image->Owner(), reach);
+    }
+    return hands;
+}
+
+/// Whether all of a board or sign in the world is being shown on the screen, and where.
+std::optional<Rect> InSight(const char* sheet)
 {
     const Rect screen{{-1, -1}, Screen::Size() + Vec2(1)};
-    const std::vector<std::pair<const Object*, Rect>> hud = HudAndNotices();
+    const auto rect = IsUp(sheet) ? OnScreen(GameDriver::Named(sheet)) : std::nullopt;
+    return rect && screen.Contains(rect->min) && screen.Contains(rect->max) ? rect : std::nullopt;
+}
+
+/// No finger of a tutorial but a sheet's own lies on the words of a board or sign that is up, even in part.
+void ExpectNoFingerOnTheWords(const std::vector<const char*>& sheets)
+{
+    const std::vector<std::pair<const Object*, Rect>> hands = HandsShown();
     for (const char* sheet : sheets) {
-        const auto rect = IsUp(sheet) ? OnScreen(GameDriver::Named(sheet)) : std::nullopt;
-        const bool inSight = rect && screen.Contains(rect->min) && screen.Contains(rect->max);
-        EXPECT_TRUE(inSight || !mustBeInSight) << sheet << " is out of sight";
-        for (const auto& [over, where] : hud) {
-            EXPECT_FALSE(inSight && Overlap(*rect, where)) << sheet << " is under " << over->Path();
+        const Object& root = GameDriver::Named(sheet);
+        if (!IsUp(sheet))
+            continue;
+        for (const Text* words : root.GetAllInChildren<Text>()) {
+            const auto ink = words->IsShown() ? OnScreen(words->Rectangle(), words->InkRect()) : std::nullopt;
+            for (const auto& [hand, where] : hands) {
+                EXPECT_FALSE(ink && !IsInside(*hand, root) && Overlap(*ink, where))
+                    << hand->Path() << " lies on " << words->text << " of " << sheet;
+            }
         }
     }
+}
+
+/// The same in every language, some of which take more room for the words, and then the game's own again.
+void ExpectNoFingerOnTheWordsInEachLanguage(GameDriver& game, const std::vector<const char*>& sheets)
+{
+    const GameLanguage shown = GameLocalization::Current();
+    for (int language = 0; language < GameLanguageCount; ++language) {
+        GameLocalization::SetLanguage(static_cast<GameLanguage>(language));
+        game.Step();
+        SCOPED_TRACE(LanguageSelectionButton::ButtonNames[static_cast<std::size_t>(language)]);
+        ExpectNoFingerOnTheWords(sheets);
+    }
+    GameLocalization::SetLanguage(shown);
+    game.Step();
+}
+
+/// Each board or sign that is up and on the screen is clear of the HUD and the notices, and of the fingers; those that
+/// must be in sight are also up and on the screen.
+void ExpectClearOfTheHud(const std::vector<const char*>& sheets, bool mustBeInSight)
+{
+    const std::vector<std::pair<const Object*, Rect>> hud = HudAndNotices();
+    for (const char* sheet : sheets) {
+        const auto rect = InSight(sheet);
+        EXPECT_TRUE(rect || !mustBeInSight) << sheet << " is out of sight";
+        for (const auto& [over, where] : hud) {
+            EXPECT_FALSE(rect && Overlap(*rect, where)) << sheet << " is under " << over->Path();
+        }
+    }
+    ExpectNoFingerOnTheWords(sheets);
 }
 
 /// The colour drawn at a point of an element, given as a share of its rectangle across and up, and that of the point
@@ -302,6 +366,8 @@ struct PointingStep {
     std::vector<const char*> inSight;
     /// Whatever of these the view shows then is clear of them too.
     std::vector<const char*> ifShown;
+    /// What the player does then in place of following the arrows and the fingers while the step lasts.
+    std::function<void()> instead;
 };
 
 /// Plays a tutorial as a newcomer and looks at what each step points at, once the camera has turned and then all the
@@ -316,6 +382,11 @@ void ExpectWhatTheStepsPointAtInSight(GameDriver& game, const std::vector<Pointi
         ExpectClearOfTheHud(step.ifShown, false);
         std::vector<const char*> sheets = step.inSight;
         sheets.insert(sheets.end(), step.ifShown.begin(), step.ifShown.end());
+        ExpectNoFingerOnTheWordsInEachLanguage(game, sheets);
+        if (step.instead) {
+            step.instead();
+            continue;
+        }
         int frame = 0;
         Newcomer(game).PlayUntil(
             [&] {
@@ -330,18 +401,56 @@ void ExpectWhatTheStepsPointAtInSight(GameDriver& game, const std::vector<Pointi
     }
 }
 
-/// The egg tutorial: the pen's sign and the treadmill's board on the way to the pen, the sign as the egg is planted,
-/// the board as it is bought and, of it, whatever the player's own view shows on the way to the treadmill. The theft's
-/// toast is still up at the end of the turn to the pen.
+/// The egg tutorial's stages, one by one.
+std::function<bool()> EggTutorialAt(EggTutorialStage stage)
+{
+    return [stage] { return EggTutorialManager::Instance()->CurrentStage() == stage; };
+}
+
+/// The egg tutorial: the pen's sign and the treadmill's board on the way to the pen, the sign as the egg is planted
+/// from the entrance, both and whatever the view shows of the shops' signs while it grows and hatches, the board as it
+/// is bought and, of it, whatever the player's own view shows on the way to the treadmill. The theft's toast is still
+/// up at the end of the turn to the pen.
 void ExpectWhatTheEggTutorialPointsAtInSight(GameDriver& game)
 {
-    const EggTutorialManager& tutorial = *EggTutorialManager::Instance();
-    const auto stage = [&](EggTutorialStage stage) { return [&, stage] { return tutorial.CurrentStage() == stage; }; };
+    using enum EggTutorialStage;
+    const std::vector<const char*> both = {"Pen/Sign", "Treadmill/TreadmillPanel"};
+    // The shops' signs that a view of the pen may take in, far off.
+    const std::vector<const char*> beyond = {"TrailShop/Sign", "SellShop/Sign"};
     const std::vector<PointingStep> steps = {
-        {"GoToPenEntrance", stage(EggTutorialStage::GoToPenEntrance), 0.9, {"Pen/Sign", "Treadmill/TreadmillPanel"}},
-        {"SelectEggSlot", stage(EggTutorialStage::SelectEggSlot), 0, {"Pen/Sign"}},
-        {"BuyTreadmill", stage(EggTutorialStage::BuyTreadmill), 0.1, {"Treadmill/TreadmillPanel"}},
-        {"GoToTreadmill", stage(EggTutorialStage::GoToTreadmill), 0.1, {}, {"Treadmill/TreadmillPanel"}},
+        {"GoToPenEntrance", EggTutorialAt(GoToPenEntrance), 0.9, both},
+        {"SelectEggSlot", EggTutorialAt(SelectEggSlot), 0, {"Pen/Sign"}, {"Treadmill/TreadmillPanel"}},
+        {"PlaceEggInPen", EggTutorialAt(PlaceEggInPen), 0, both, beyond},
+        {"WaitForEgg", EggTutorialAt(WaitForEgg), 0.9, both, beyond},
+        {"OpenHatchPanel", EggTutorialAt(OpenHatchPanel), 0.9, both, beyond},
+        {"OpenReadyEgg", EggTutorialAt(OpenReadyEgg), 0, both, beyond},
+        {"WaitForHatchedPet", EggTutorialAt(WaitForHatchedPet), 0, both, beyond},
+        {"BuyTreadmill", EggTutorialAt(BuyTreadmill), 0.1, {"Treadmill/TreadmillPanel"}},
+        {"GoToTreadmill", EggTutorialAt(GoToTreadmill), 0.1, {}, {"Treadmill/TreadmillPanel"}},
+    };
+    ExpectWhatTheStepsPointAtInSight(game, steps);
+}
+
+/// The same for a newcomer who walks on from the entrance into the middle of the pen and plants the egg a little ahead
+/// of them there: the board while the egg grows and hatches, and whatever the view shows of the signs.
+void ExpectWhatTheEggTutorialPointsAtInSightFromThePensMiddle(GameDriver& game)
+{
+    using enum EggTutorialStage;
+    const auto plantInTheMiddle = [&] {
+        const Vec3 middle = Scene::Find<EggPen>()->PlacementCenter();
+        game.Walk(middle);
+        ASSERT_TRUE(Newcomer(game).PlayUntil(EggTutorialAt(PlaceEggInPen), 10));
+        game.TapWorld(middle + Normalized(Flat(Camera::Main()->Owner().Forward())) * 3.0f);
+    };
+    const std::vector<const char*> board = {"Treadmill/TreadmillPanel"};
+    const std::vector<const char*> sign = {"Pen/Sign"};
+    const std::vector<const char*> signs = {"Pen/Sign", "TrailShop/Sign", "SellShop/Sign"};
+    const std::vector<PointingStep> steps = {
+        {"SelectEggSlot", EggTutorialAt(SelectEggSlot), 0, sign, board, plantInTheMiddle},
+        {"WaitForEgg", EggTutorialAt(WaitForEgg), 0.9, board, signs},
+        {"OpenHatchPanel", EggTutorialAt(OpenHatchPanel), 0.9, board, signs},
+        {"OpenReadyEgg", EggTutorialAt(OpenReadyEgg), 0, board, signs},
+        {"WaitForHatchedPet", EggTutorialAt(WaitForHatchedPet), 0, board, signs},
     };
     ExpectWhatTheStepsPointAtInSight(game, steps);
 }
@@ -688,6 +797,11 @@ TEST_P(Interface, WhatTheEggTutorialPointsAtStaysInSight)
     ExpectWhatTheEggTutorialPointsAtInSight(*game);
 }
 
+TEST_P(Interface, WhatTheEggTutorialPointsAtStaysInSightFromThePensMiddle)
+{
+    ExpectWhatTheEggTutorialPointsAtInSightFromThePensMiddle(*game);
+}
+
 TEST_P(Interface, WhatTheArrowTutorialPointsAtStaysInSight)
 {
     ExpectWhatTheArrowTutorialPointsAtInSight(*game);
@@ -885,6 +999,11 @@ protected:
 TEST_P(TabletHud, WhatTheEggTutorialPointsAtStaysInSight)
 {
     ExpectWhatTheEggTutorialPointsAtInSight(*game);
+}
+
+TEST_P(TabletHud, WhatTheEggTutorialPointsAtStaysInSightFromThePensMiddle)
+{
+    ExpectWhatTheEggTutorialPointsAtInSightFromThePensMiddle(*game);
 }
 
 TEST_P(TabletHud, WhatTheArrowTutorialPointsAtStaysInSight)

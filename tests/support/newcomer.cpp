@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "guidance/tutorials/arrow_path_generator.hpp"
@@ -56,6 +57,19 @@ constexpr Hand Hands[] = {
     {"finger_right", {1, 0.59f}, {1, 0}},
 };
 
+/// Whether something that the finger does not point at lies over this point of it: a prompt's card, say, over a board
+/// far off.
+bool IsHidden(const Image& hand, Vec2 pixel)
+{
+    const Object* target = hand.Owner().Parent() ? hand.Owner().Parent()->Parent() : nullptr;
+    const Object* over = EventSystem::Raycast(pixel);
+    for (const Object* step = over; step; step = step->Parent()) {
+        if (step == target)
+            return false;
+    }
+    return over != nullptr;
+}
+
 /// The first finger that can be seen, by its picture alone.
 std::optional<Fingertip> SeenFingertip()
 {
@@ -69,7 +83,7 @@ std::optional<Fingertip> SeenFingertip()
         const Vec2 past = tip + hand->pointing * rect.Size() * 0.12f;
         const auto from = frame.LocalToScreen(tip);
         const auto to = frame.LocalToScreen(past);
-        if (from && to && IsOnScreen(*to) && *to != *from)
+        if (from && to && IsOnScreen(*to) && *to != *from && !IsHidden(*image, *to))
             return Fingertip{*to, glm::normalize(*to - *from)};
     }
     return std::nullopt;
