@@ -258,7 +258,7 @@ std::vector<std::pair<const Object*, Rect>> HandsShown()
         Rect reach = drawn;
         const auto* bob = image->Owner().Get<UI::MoveTweener>();
         const auto* frame = image->Owner().Parent()->Get<RectTransform>();
-        for (const Vec2 end : {Vec2(), bob ? Vec2(bob->targetPosition) : Vec2()}) {
+        for (const Vec2& end : {Vec2(), bob ? Vec2(bob->targetPosition) : Vec2()}) {
             const Vec2 shift =
                 *frame->LocalToScreen(end - image->Rectangle().AnchoredPosition()) - *frame->LocalToScreen({});
             reach = {glm::min(reach.min, drawn.min + shift), glm::max(reach.max, drawn.max + shift)};
