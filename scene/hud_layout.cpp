@@ -60,13 +60,10 @@ struct HudParts {
 HudParts PartsOf(Vec2 canvas, bool phone)
 {
     const float across = canvas.x;
-    const bool narrow = across < NarrowScreen;
-    const float cashTop = narrow ? NarrowCashTop : CashTop;
-    const float speedTop = narrow ? NarrowSpeedTop : SpeedTop;
-    const float counterHeight = narrow ? NarrowCounterHeight : CounterHeight;
+    const CounterRows& rows = across < NarrowScreen ? NarrowCounters : Counters;
     HudParts parts{
-        .cash = {CountersLeft, cashTop, CountersRight, cashTop + counterHeight},
-        .speed = {CountersLeft, speedTop, CountersRight, speedTop + counterHeight},
+        .cash = {CountersLeft, rows.cashTop, CountersRight, rows.cashTop + rows.height},
+        .speed = {CountersLeft, rows.speedTop, CountersRight, rows.speedTop + rows.height},
         .clock = {across / 2 - DayClock.x / 2, DayClockTop, across / 2 + DayClock.x / 2, DayClockTop + DayClock.y},
         .settings = {across - ColumnMargin - SettingsButton.x, ColumnMargin, across - ColumnMargin,
                      ColumnMargin + SettingsButton.y},

@@ -18,12 +18,11 @@ inline constexpr float RightColumnWidth = ColumnMargin + CaptionedButton.x;
 inline constexpr float CountersLeft = 24;
 inline constexpr float CountersRight = 400;
 /// Their tops below the top of the screen and their height; on a narrow screen less tall and closer together.
-inline constexpr float CashTop = 32;
-inline constexpr float SpeedTop = 134;
-inline constexpr float CounterHeight = 80;
-inline constexpr float NarrowCashTop = 24;
-inline constexpr float NarrowSpeedTop = 104;
-inline constexpr float NarrowCounterHeight = 72;
+struct CounterRows {
+    float cashTop, speedTop, height;
+};
+inline constexpr CounterRows Counters{32, 134, 80};
+inline constexpr CounterRows NarrowCounters{24, 104, 72};
 /// The day and night clock, in the top middle, this far below the top of the screen.
 inline constexpr Vec2 DayClock{320, 76};
 inline constexpr float DayClockTop = 20;

@@ -19,14 +19,15 @@ UI::Placement InLeftColumn(float y)
 
 /// On a narrow screen the counters are less tall and closer together, so that less of the top left corner of the world
 /// lies under them.
-Text& AddCounter(Object& hud, std::string name, float top, float narrowTop, std::string icon, Color color)
+Text& AddCounter(Object& hud, std::string name, float Hud::CounterRows::*top, std::string icon, Color color)
 {
-    constexpr float Left = 60;
-    const auto placement = UI::Pinned(Anchor::TopLeft, {Left, -top}, {Hud::CountersRight - Left, Hud::CounterHeight});
-    Object& counter = UI::AddPlate(hud, std::move(name), placement, Palette::Window, "pill_outlined").Owner();
-    UI::OnNarrowScreen(
-        counter, Hud::NarrowScreen,
-        UI::Pinned(Anchor::TopLeft, {Left, -narrowTop}, {Hud::CountersRight - Left, Hud::NarrowCounterHeight}));
+    const auto inRow = [top](const Hud::CounterRows& rows) {
+        constexpr float Left = 60;
+        return UI::Pinned(Anchor::TopLeft, {Left, -(rows.*top)}, {Hud::CountersRight - Left, rows.height});
+    };
+    Object& counter =
+        UI::AddPlate(hud, std::move(name), inRow(Hud::Counters), Palette::Window, "pill_outlined").Owner();
+    UI::OnNarrowScreen(counter, Hud::NarrowScreen, inRow(Hud::NarrowCounters));
     UI::AddIcon(counter, "Icon", UI::At(Anchor::Left, {18, 0}, Vec2(108)), Sprite(std::move(icon)));
     return UI::AddText(counter, "Value", UI::Inset({.left = 80, .right = 24}), {}, {.size = 54, .color = color});
 }
@@ -108,12 +109,12 @@ void AddGuardOffer(Object& hud, SpeedManager& speed)
 void BuildPlayerStatus(const Stage& stage)
 {
     Object::Create("CashManager").Add<CashManager>()._cashText =
-        AddCounter(stage.hud, "CashCounter", Hud::CashTop, Hud::NarrowCashTop, "cash", Palette::CashText);
+        AddCounter(stage.hud, "CashCounter", &Hud::CounterRows::cashTop, "cash", Palette::CashText);
 
     SpeedManager& speed = Object::Create("SpeedManager").Add<SpeedManager>();
     speed._startingActualSpeed = CharacterContent::Get().startingSpeed;
     speed._speedDisplayText =
-        AddCounter(stage.hud, "SpeedCounter", Hud::SpeedTop, Hud::NarrowSpeedTop, "shoe", Palette::SpeedText);
+        AddCounter(stage.hud, "SpeedCounter", &Hud::CounterRows::speedTop, "shoe", Palette::SpeedText);
     AddFreeSpeedButton(stage.hud);
     AddTrainingBoost(stage.hud, speed);
     AddGuardOffer(stage.hud, speed);
